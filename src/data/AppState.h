@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include "data/RecordFile.h"
+#include "data/Registros.h"
+
+using DrawFile = TypedRecordFile<Sorteo>;
+using PenaFile = TypedRecordFile<Pena>;
+
+// The program-wide state every window shares: the data folder, the two open data files and
+// the counters kept beside them.
+class AppState {
+public:
+    // The data folder, ending in "/".
+    QString ruta;
+
+    PenaFile apuestas;  // apuestas.dat
+    DrawFile numeros;   // numeros.dat
+
+    // Number of stored draws plus one: the record at which the next draw is appended.
+    qint16 nuevosorteo = 1;
+    // Number of peñas plus one, or 0 while the peña file is empty (set by the peña list).
+    qint16 nuevapena = 0;
+    // A peña was saved since the main window was last active.
+    bool penascambiadas = false;
+    // Bet mode handed from the chooser to the editor: 0 simple, else 100 + 10 N + S.
+    qint16 modoapuesta = 0;
+    // The main window's draw buffer: after a scan, the newest draw or the zero record.
+    Sorteo sorteoactual;
+
+    // Start-up: `ruta` := folder (with "/"), removes a stale apuestas.tmp, opens both files
+    // (creating missing ones). Returns false when either file could not be opened.
+    bool abre(const QString& folder);
+    void cierra();
+
+    QString rutaDe(const QString& fileName) const { return ruta + fileName; }
+
+    // Rescans the archive: sets nuevosorteo and sorteoactual.
+    void escanea();
+
+    // Number of whole draws and peñas in the files.
+    int numeroSorteos() const { return static_cast<int>(numeros.count()); }
+    int numeroPenas() const { return static_cast<int>(apuestas.count()); }
+
+    // Files opened for reading only (read-only folder or file), or not at all.
+    QStringList ficherosSinEscritura() const;
+};
+
+// The folder given to ruta: `folder` itself, ending in "/" ("/" for the root).
+QString rutaDeCarpeta(const QString& folder);
