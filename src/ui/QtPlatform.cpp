@@ -1,5 +1,6 @@
 #include "ui/QtPlatform.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 
@@ -7,7 +8,9 @@ QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 
 MessageAnswer QtMessageService::show(const QString& text, const QString& title,
                                      MessageIcon icon, MessageButtons buttons) {
-    QMessageBox box(parent_);
+    // Parent the box to whatever window is active, so closing it gives the focus back there.
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : parent_;
+    QMessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Brindel") : title);
     box.setText(text);
     switch (icon) {
