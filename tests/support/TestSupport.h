@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QDate>
 #include <QList>
 #include <QQueue>
@@ -88,3 +89,5 @@ private:
 
 // Tuesdays and Fridays from `first` on, `count` draws, with varying plausible values.
 QList<Sorteo> generateDraws(QDate first, int count);
+Q_DECLARE_METATYPE(Pena)
+Q_DECLARE_METATYPE(Sorteo)

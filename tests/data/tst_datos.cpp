@@ -1,0 +1,380 @@
+#include <QtTest>
+
+#include <unistd.h>
+
+#include "TestSupport.h"
+#include "data/AppState.h"
+#include "data/Fechas.h"
+#include "data/RecordFile.h"
+#include "data/Registros.h"
+#include "data/Texto1252.h"
+
+namespace {
+
+qint16 le16(const QByteArray& b, int offset) {
+    return qFromLittleEndian<qint16>(b.constData() + offset);
+}
+
+double leDouble(const QByteArray& b, int offset) {
+    const quint64 bits = qFromLittleEndian<quint64>(b.constData() + offset);
+    double v;
+    std::memcpy(&v, &bits, 8);
+    return v;
+}
+
+}  // namespace
+
+class TstDatos : public QObject {
+    Q_OBJECT
+private slots:
+    void sorteoLayout();
+    void penaSencillaLayout();
+    void penaMultipleLayout();
+    void contadorCategoria12();
+    void texto1252_data();
+    void texto1252();
+    void mayusculasAnsi();
+    void diasemana_data();
+    void diasemana();
+    void fechas();
+    void categorias();
+    void penaValida_data();
+    void penaValida();
+    void ficheroNuevoYLecturas();
+    void escrituraFueraDeRango();
+    void colaIncompletaNoCuentaNiSePisa();
+    void ficheroDeSoloLectura();
+    void reemplazoBorraPenaDosDeTres();
+    void reemplazoFallidoDejaElFichero();
+    void escaneo_data();
+    void escaneo();
+    void aperturaQuitaTemporal();
+};
+
+void TstDatos::sorteoLayout() {
+    const Sorteo s = sorteo(QDate(2014, 2, 14), {3, 17, 22, 41, 48}, {2, 9});
+    const QByteArray b = s.toBytes();
+    QCOMPARE(b.size(), 22);
+    const int expected[] = {3, 17, 22, 41, 48, 2, 9};
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(le16(b, 2 * i), expected[i]);
+    }
+    QCOMPARE(leDouble(b, 14), 41684.0);
+    QCOMPARE(Sorteo::fromBytes(b.constData()), s);
+}
+
+void TstDatos::penaSencillaLayout() {
+    Pena p = penaSencilla(QStringLiteral("LOS OCHO"), QStringLiteral("Martes"),
+                          QDate(2014, 2, 11),
+                          {{3, 7, 12, 25, 50, 2, 9}, {1, 2, 3, 4, 5, 10, 11}});
+    const QByteArray b = p.toBytes();
+    QCOMPARE(b.size(), 799);
+    QCOMPARE(b.mid(0, 20), QByteArray("LOS OCHO            "));
+    QCOMPARE(b.mid(766, 15), QByteArray("Martes         "));
+    QCOMPARE(le16(b, 781), 2);
+    for (int k = 0; k < 13; ++k) {
+        QCOMPARE(le16(b, 740 + 2 * k), 0);
+    }
+    QCOMPARE(leDouble(b, 783), 41681.0);
+    QCOMPARE(leDouble(b, 791), 0.0);
+    // numeros(s, b) at 20 + 2 * ((b - 1) * 10 + (s - 1)); estrellas at 500 + 2 * (...).
+    QCOMPARE(le16(b, 20 + 2 * 4), 50);
+    QCOMPARE(le16(b, 20 + 2 * 10), 1);
+    QCOMPARE(le16(b, 500 + 2 * 1), 9);
+    QCOMPARE(le16(b, 500 + 2 * 5), 10);
+    QCOMPARE(Pena::fromBytes(b.constData()), p);
+    QCOMPARE(p.nombreTexto(), QStringLiteral("LOS OCHO            "));
+}
+
+void TstDatos::penaMultipleLayout() {
+    const Pena p = penaMultiple(QStringLiteral("MULTI"), QStringLiteral("Todos"),
+                                QDate(2014, 2, 11), 173, {4, 8, 15, 16, 23, 42, 49}, {2, 5, 9});
+    QCOMPARE(p.numerosPorApuesta(), 7);
+    QCOMPARE(p.estrellasPorApuesta(), 3);
+    QCOMPARE(p.filas(), 1);
+    const QByteArray b = p.toBytes();
+    QCOMPARE(le16(b, 781), 173);
+    const int nums[] = {4, 8, 15, 16, 23, 42, 49};
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(le16(b, 20 + 2 * i), nums[i]);  // bytes 20..33
+    }
+    QCOMPARE(le16(b, 34), 0);
+    QCOMPARE(le16(b, 500), 2);
+    QCOMPARE(le16(b, 504), 9);  // bytes 500..505
+    QCOMPARE(le16(b, 506), 0);
+}
+
+void TstDatos::contadorCategoria12() {
+    Pena p = penaSencilla(QStringLiteral("A"), QStringLiteral("Todos"), QDate(2014, 1, 1),
+                          {{1, 2, 3, 4, 5, 1, 2}});
+    const qint16 antes = le16(p.toBytes(), 762);
+    p.aciertos[12 - 1] += 2;
+    QCOMPARE(le16(p.toBytes(), 762), antes + 2);
+}
+
+void TstDatos::texto1252_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ñ") << QStringLiteral("Peña") << QByteArray("Pe\xF1" "a");
+    QTest::newRow("acentos") << QStringLiteral("Miércoles") << QByteArray("Mi\xE9rcoles");
+    QTest::newRow("euro") << QStringLiteral("5€") << QByteArray("5\x80");
+    QTest::newRow("comillas") << QStringLiteral("“x”") << QByteArray("\x93x\x94");
+}
+
+void TstDatos::texto1252() {
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(texto1252::encode(texto), bytes);
+    QCOMPARE(texto1252::decode(bytes), texto);
+}
+
+void TstDatos::mayusculasAnsi() {
+    QString out;
+    for (QChar c : QStringLiteral("peña uno áéíóúü ç 9!")) {
+        out.append(texto1252::toUpperAnsi(c));
+    }
+    QCOMPARE(out, QStringLiteral("PEÑA UNO ÁÉÍÓÚÜ Ç 9!"));
+    // A name that cannot be written in the code page keeps its length on disk.
+    char campo[20];
+    texto1252::toField(QStringLiteral("日本"), campo, 20);
+    QCOMPARE(QByteArray(campo, 2), QByteArray("??"));
+}
+
+void TstDatos::diasemana_data() {
+    QTest::addColumn<QDate>("fecha");
+    QTest::addColumn<QString>("nombre");
+    // 9 to 15 February 2014: Sunday to Saturday.
+    const char* const nombres[] = {"Domingo", "Lunes",   "Martes", "Miércoles",
+                                   "Jueves",  "Viernes", "Sábado"};
+    for (int i = 0; i < 7; ++i) {
+        QTest::newRow(nombres[i]) << QDate(2014, 2, 9 + i) << QString::fromUtf8(nombres[i]);
+    }
+}
+
+void TstDatos::diasemana() {
+    QFETCH(QDate, fecha);
+    QFETCH(QString, nombre);
+    QCOMPARE(fechas::diasemana(fecha), nombre);
+    QCOMPARE(fechas::diasemana(fechas::toDia(fecha)), nombre);
+}
+
+void TstDatos::fechas() {
+    QCOMPARE(fechas::toDia(QDate(2014, 2, 14)), 41684.0);
+    QCOMPARE(fechas::toDia(QDate(1899, 12, 30)), 0.0);
+    QCOMPARE(fechas::fromDia(41684.0), QDate(2014, 2, 14));
+    QCOMPARE(fechas::fromDia(41684.75), QDate(2014, 2, 14));  // time of day dropped
+    QVERIFY(!fechas::fromDia(std::nan("")).isValid());
+    QVERIFY(!fechas::fromDia(1e300).isValid());
+    QCOMPARE(fechas::textoLargo(QDate(2014, 2, 14)),
+             QStringLiteral("Viernes, 14 de febrero del 2014"));
+    QCOMPARE(fechas::textoLargo(QDate(2012, 1, 3)), QStringLiteral("Martes, 3 de enero del 2012"));
+    QCOMPARE(fechas::textoCorto(QDate(2012, 1, 3)), QStringLiteral("03/01/2012"));
+}
+
+void TstDatos::categorias() {
+    QCOMPARE(categoriaDe(5, 2), 1);
+    QCOMPARE(categoriaDe(2, 2), 8);
+    QCOMPARE(categoriaDe(3, 1), 9);
+    QCOMPARE(categoriaDe(1, 2), 11);
+    QCOMPARE(categoriaDe(2, 0), 13);
+    QCOMPARE(categoriaDe(1, 1), 0);
+    QCOMPARE(categoriaDe(0, 2), 0);
+}
+
+void TstDatos::penaValida_data() {
+    QTest::addColumn<Pena>("pena");
+    QTest::addColumn<bool>("valida");
+    const QDate d(2014, 1, 1);
+    const Pena buena = penaSencilla(QStringLiteral("A"), QStringLiteral("Todos"), d,
+                                    {{1, 2, 3, 4, 50, 1, 11}});
+    QTest::newRow("sencilla") << buena << true;
+    Pena numeroMalo = buena;
+    numeroMalo.numero(3, 1) = 51;
+    QTest::newRow("número 51") << numeroMalo << false;
+    Pena estrellaMala = buena;
+    estrellaMala.estrella(2, 1) = 12;
+    QTest::newRow("estrella 12") << estrellaMala << false;
+    Pena sinApuestas = buena;
+    sinApuestas.apuestas = 0;
+    QTest::newRow("0 apuestas") << sinApuestas << false;
+    Pena veinticinco = buena;
+    veinticinco.apuestas = 25;
+    QTest::newRow("25 apuestas") << veinticinco << false;
+    QTest::newRow("múltiple 205")
+        << penaMultiple(QStringLiteral("M"), QStringLiteral("Todos"), d, 205,
+                        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5})
+        << true;
+    Pena codigo152 = buena;
+    codigo152.apuestas = 152;
+    QTest::newRow("código 152") << codigo152 << false;
+}
+
+void TstDatos::penaValida() {
+    QFETCH(Pena, pena);
+    QFETCH(bool, valida);
+    QCOMPARE(pena.valida(), valida);
+}
+
+void TstDatos::ficheroNuevoYLecturas() {
+    TempData dir;
+    DrawFile f;
+    QVERIFY(f.open(dir.file(QStringLiteral("numeros.dat"))));
+    QVERIFY(QFile::exists(dir.file(QStringLiteral("numeros.dat"))));
+    QCOMPARE(f.count(), 0);
+
+    Sorteo s;
+    s.numeros[0] = 99;
+    QVERIFY(!f.read(1, s));
+    QVERIFY(f.eof());
+    QCOMPARE(s, Sorteo{});  // the zero record
+
+    const Sorteo a = sorteo(QDate(2014, 2, 11), {1, 2, 3, 4, 5}, {1, 2});
+    const Sorteo b = sorteo(QDate(2014, 2, 14), {3, 17, 22, 41, 48}, {2, 9});
+    QVERIFY(f.write(1, a));
+    QVERIFY(f.write(2, b));
+    QCOMPARE(f.count(), 2);
+    QVERIFY(f.read(2, s));
+    QVERIFY(!f.eof());
+    QCOMPARE(s, b);
+    QVERIFY(!f.read(3, s));  // reading record nuevosorteo reports end of file
+    QVERIFY(f.eof());
+    QVERIFY(f.read(1, s));
+    QVERIFY(!f.eof());
+    QCOMPARE(s, a);
+    f.close();
+    QCOMPARE(dir.readBytes(QStringLiteral("numeros.dat")), a.toBytes() + b.toBytes());
+}
+
+void TstDatos::escrituraFueraDeRango() {
+    TempData dir;
+    DrawFile f;
+    QVERIFY(f.open(dir.file(QStringLiteral("numeros.dat"))));
+    QVERIFY(!f.write(2, Sorteo{}));  // would leave a gap
+    QVERIFY(!f.errorString().isEmpty());
+    QCOMPARE(f.count(), 0);
+}
+
+void TstDatos::colaIncompletaNoCuentaNiSePisa() {
+    TempData dir;
+    const Sorteo a = sorteo(QDate(2014, 2, 11), {1, 2, 3, 4, 5}, {1, 2});
+    const QByteArray cola("\x01\x02\x03\x04\x05", 5);
+    dir.writeBytes(QStringLiteral("numeros.dat"), a.toBytes() + cola);
+
+    DrawFile f;
+    QVERIFY(f.open(dir.file(QStringLiteral("numeros.dat"))));
+    QCOMPARE(f.count(), 1);
+    QVERIFY(f.hasPartialTail());
+    Sorteo s;
+    QVERIFY(!f.read(2, s));
+    QVERIFY(f.eof());
+    QCOMPARE(f.readAll(), a.toBytes());
+
+    // An append keeps the partial bytes aside instead of writing over them.
+    const Sorteo b = sorteo(QDate(2014, 2, 14), {3, 17, 22, 41, 48}, {2, 9});
+    QVERIFY(f.write(2, b));
+    QVERIFY(!f.hasPartialTail());
+    f.close();
+    QCOMPARE(dir.readBytes(QStringLiteral("numeros.dat")), a.toBytes() + b.toBytes());
+    QCOMPARE(dir.readBytes(QStringLiteral("numeros.dat.resto")), cola);
+}
+
+void TstDatos::ficheroDeSoloLectura() {
+    if (::geteuid() == 0) {
+        QSKIP("root writes through file permissions");
+    }
+    TempData dir;
+    const Sorteo a = sorteo(QDate(2014, 2, 11), {1, 2, 3, 4, 5}, {1, 2});
+    dir.writeDraws({a});
+    QFile::setPermissions(dir.file(QStringLiteral("numeros.dat")), QFile::ReadOwner);
+    DrawFile f;
+    QVERIFY(f.open(dir.file(QStringLiteral("numeros.dat"))));
+    QVERIFY(!f.isWritable());
+    Sorteo s;
+    QVERIFY(f.read(1, s));
+    QCOMPARE(s, a);
+    QVERIFY(!f.write(2, a));
+    QCOMPARE(f.count(), 1);
+}
+
+void TstDatos::reemplazoBorraPenaDosDeTres() {
+    TempData dir;
+    const QDate d(2014, 1, 1);
+    const QList<Pena> penas = {
+        penaSencilla(QStringLiteral("UNO"), QStringLiteral("Todos"), d, {{1, 2, 3, 4, 5, 1, 2}}),
+        penaSencilla(QStringLiteral("DOS"), QStringLiteral("Martes"), d, {{6, 7, 8, 9, 10, 3, 4}}),
+        penaSencilla(QStringLiteral("TRES"), QStringLiteral("Viernes"), d,
+                     {{11, 12, 13, 14, 15, 5, 6}}),
+    };
+    dir.writePenas(penas);
+    PenaFile f;
+    QVERIFY(f.open(dir.file(QStringLiteral("apuestas.dat"))));
+    const QByteArray todo = f.readAll();
+    const QByteArray sinDos = todo.left(799) + todo.mid(2 * 799);
+    QVERIFY(f.replace(sinDos, dir.file(QStringLiteral("apuestas.tmp"))));
+    QVERIFY(f.isOpen());
+    QCOMPARE(f.count(), 2);
+    Pena p;
+    QVERIFY(f.read(2, p));
+    QCOMPARE(p, penas[2]);
+    QCOMPARE(QFileInfo(dir.file(QStringLiteral("apuestas.dat"))).size(), 1598);
+    QVERIFY(!QFile::exists(dir.file(QStringLiteral("apuestas.tmp"))));
+
+    // Replacing by nothing leaves an empty file, still open.
+    QVERIFY(f.replace(QByteArray(), dir.file(QStringLiteral("apuestas.tmp"))));
+    QCOMPARE(f.count(), 0);
+    QVERIFY(f.isWritable());
+}
+
+void TstDatos::reemplazoFallidoDejaElFichero() {
+    TempData dir;
+    const Sorteo a = sorteo(QDate(2014, 2, 11), {1, 2, 3, 4, 5}, {1, 2});
+    dir.writeDraws({a});
+    DrawFile f;
+    QVERIFY(f.open(dir.file(QStringLiteral("numeros.dat"))));
+    // The temporary file cannot be created: nothing changes and the failure is reported.
+    QVERIFY(!f.replace(QByteArray(), dir.file(QStringLiteral("no/existe/numeros.tmp"))));
+    QVERIFY(!f.errorString().isEmpty());
+    QVERIFY(f.isOpen());
+    QCOMPARE(f.count(), 1);
+    // Records that are not whole are refused.
+    QVERIFY(!f.replace(QByteArray(5, 'x'), dir.file(QStringLiteral("numeros.tmp"))));
+    QCOMPARE(dir.readBytes(QStringLiteral("numeros.dat")), a.toBytes());
+}
+
+void TstDatos::escaneo_data() {
+    QTest::addColumn<int>("sorteos");
+    QTest::newRow("vacío") << 0;
+    QTest::newRow("uno") << 1;
+    QTest::newRow("muchos") << 300;
+}
+
+void TstDatos::escaneo() {
+    QFETCH(int, sorteos);
+    TempData dir;
+    const QList<Sorteo> draws = generateDraws(QDate(2010, 1, 1), sorteos);
+    dir.writeDraws(draws);
+    AppState state;
+    QVERIFY(state.abre(dir.path()));
+    state.escanea();
+    QCOMPARE(state.nuevosorteo, sorteos + 1);
+    QCOMPARE(state.sorteoactual, sorteos ? draws.last() : Sorteo{});
+    Sorteo s;
+    QVERIFY(!state.numeros.read(state.nuevosorteo, s));
+    QVERIFY(state.numeros.eof());
+}
+
+void TstDatos::aperturaQuitaTemporal() {
+    TempData dir;
+    dir.writeBytes(QStringLiteral("apuestas.tmp"), QByteArray(799, 'x'));
+    AppState state;
+    QVERIFY(state.abre(dir.path()));
+    QVERIFY(!QFile::exists(dir.file(QStringLiteral("apuestas.tmp"))));
+    QVERIFY(QFile::exists(dir.file(QStringLiteral("apuestas.dat"))));
+    QVERIFY(QFile::exists(dir.file(QStringLiteral("numeros.dat"))));
+    QVERIFY(state.ruta.endsWith(QLatin1Char('/')));
+    QCOMPARE(rutaDeCarpeta(QStringLiteral("/")), QStringLiteral("/"));
+    QCOMPARE(rutaDeCarpeta(QStringLiteral("/tmp/")), QStringLiteral("/tmp/"));
+}
+
+QTEST_GUILESS_MAIN(TstDatos)
+#include "tst_datos.moc"
