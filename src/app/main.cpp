@@ -1,19 +1,16 @@
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
 
 #include "data/AppState.h"
+#include "ui/Arranque.h"
 #include "ui/CarpetaDatos.h"
-#include "ui/Fuentes.h"
 #include "ui/Principal.h"
 #include "ui/QtPlatform.h"
 
@@ -128,18 +125,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brindel"));
-    QApplication::setApplicationVersion(QStringLiteral(BRINDEL_VERSION));
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    instalaSustitucionesDeFuentes();
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-
-    // Qt's own Spanish texts: "Sí" and "No" on the standard buttons.
-    QTranslator qtbase;
-    if (qtbase.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
-                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        app.installTranslator(&qtbase);
-    }
+    preparaAplicacion(app);
 
     SystemClock clock;
     QtMessageService messages;

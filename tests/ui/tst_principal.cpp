@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "TestSupport.h"
 #include "data/Fechas.h"
+#include "ui/Arranque.h"
 #include "ui/GeneralTab.h"
 #include "ui/Principal.h"
 
@@ -57,6 +60,7 @@ private slots:
     void enlaces();
     void ficherosMalos_data();
     void ficherosMalos();
+    void botonesEnEspanol();
 };
 
 void TstPrincipal::primeraVezEnCarpetaVacia() {
@@ -280,6 +284,14 @@ void TstPrincipal::ficherosMalos() {
     QVERIFY(!v.texto(QStringLiteral("Label9_3")).isEmpty());
     // Nothing was written over the files.
     QCOMPARE(dir.readBytes(QStringLiteral("apuestas.dat")).left(apuestas.size()), apuestas);
+}
+
+void TstPrincipal::botonesEnEspanol() {
+    QVERIFY(preparaAplicacion(*qApp));
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sí"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("No"));
 }
 
 QTEST_MAIN(TstPrincipal)
