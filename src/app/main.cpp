@@ -137,10 +137,10 @@ int main(int argc, char** argv) {
     AppState state;
     Principal principal(state, services);
     messages.setParent(&principal);
-    if (dir.isEmpty()) {
+    if (!error.isEmpty()) {
         err << error << "\n";
     }
-    principal.carga(dir.isEmpty() ? QDir::currentPath() : dir);
+    principal.carga(dir);
 
     if (!o.captura.isEmpty()) {
         principal.tabs()->setCurrentIndex(o.pestana);
@@ -156,15 +156,11 @@ int main(int argc, char** argv) {
     }
 
     principal.show();
-    const QStringList sinEscritura = state.ficherosSinEscritura();
-    if (!sinEscritura.isEmpty()) {
-        QTimer::singleShot(0, &principal, [&] {
-            messages.show(
-                QStringLiteral("No se puede escribir en %1 de la carpeta de datos %2. Brindel "
-                               "muestra lo que contienen, pero no podrá guardar sorteos ni "
-                               "peñas nuevos.")
-                    .arg(sinEscritura.join(QStringLiteral(" ni en ")), state.ruta),
-                QStringLiteral("Carpeta de datos"), MessageIcon::Warning, MessageButtons::Ok);
+    const QString aviso = state.avisoCarpeta();
+    if (!aviso.isEmpty()) {
+        QTimer::singleShot(0, &principal, [&messages, aviso] {
+            messages.show(aviso, QStringLiteral("Carpeta de datos"), MessageIcon::Warning,
+                          MessageButtons::Ok);
         });
     }
     return app.exec();
@@ -178,10 +174,6 @@ int comprobar(const Opciones& o, int argc, char** argv) {
     QTextStream err(stderr);
     QString error;
     const QString dir = carpeta(o, &error);
-    if (dir.isEmpty()) {
-        err << error << "\n";
-        return 1;
-    }
     AppState state;
     if (!state.abre(dir)) {
         err << QStringLiteral("No se pueden leer los ficheros de datos de %1.").arg(dir) << "\n";

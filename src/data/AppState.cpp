@@ -39,13 +39,25 @@ void AppState::escanea() {
     }
 }
 
-QStringList AppState::ficherosSinEscritura() const {
-    QStringList out;
+QString AppState::avisoCarpeta() const {
+    if (!apuestas.isOpen() || !numeros.isOpen()) {
+        return QStringLiteral(
+                   "No se pueden abrir los ficheros de datos de la carpeta %1. Brindel se abre "
+                   "sin sorteos ni peñas y no podrá guardar nada.")
+            .arg(ruta);
+    }
+    QStringList sinEscritura;
     if (!apuestas.isWritable()) {
-        out << QStringLiteral("apuestas.dat");
+        sinEscritura << QStringLiteral("apuestas.dat");
     }
     if (!numeros.isWritable()) {
-        out << QStringLiteral("numeros.dat");
+        sinEscritura << QStringLiteral("numeros.dat");
     }
-    return out;
+    if (sinEscritura.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral(
+               "No se puede escribir en %1 de la carpeta %2. Brindel muestra lo que contiene, "
+               "pero no podrá guardar sorteos ni peñas nuevos.")
+        .arg(sinEscritura.join(QStringLiteral(" ni en ")), ruta);
 }

@@ -43,8 +43,9 @@ public:
     int numeroSorteos() const { return static_cast<int>(numeros.count()); }
     int numeroPenas() const { return static_cast<int>(apuestas.count()); }
 
-    // Files opened for reading only (read-only folder or file), or not at all.
-    QStringList ficherosSinEscritura() const;
+    // What the user must know about a data folder that cannot be used fully: empty when both
+    // files are open for writing.
+    QString avisoCarpeta() const;
 };
 
 // The folder given to ruta: `folder` itself, ending in "/" ("/" for the root).

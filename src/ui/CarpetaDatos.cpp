@@ -19,7 +19,6 @@ QString carpetaDeDatos(const QString& pedida, const QString& carpetaPrograma,
         if (error) {
             *error = QStringLiteral("No se puede crear la carpeta de datos %1.").arg(carpeta);
         }
-        return {};
     }
     return carpeta;
 }

@@ -49,6 +49,7 @@ private slots:
     void escaneo_data();
     void escaneo();
     void aperturaQuitaTemporal();
+    void avisoDeCarpeta();
 };
 
 void TstDatos::sorteoLayout() {
@@ -374,6 +375,27 @@ void TstDatos::aperturaQuitaTemporal() {
     QVERIFY(state.ruta.endsWith(QLatin1Char('/')));
     QCOMPARE(rutaDeCarpeta(QStringLiteral("/")), QStringLiteral("/"));
     QCOMPARE(rutaDeCarpeta(QStringLiteral("/tmp/")), QStringLiteral("/tmp/"));
+}
+
+void TstDatos::avisoDeCarpeta() {
+    TempData dir;
+    {
+        AppState state;
+        QVERIFY(state.abre(dir.path()));
+        QVERIFY(state.avisoCarpeta().isEmpty());
+    }
+    // A data file that cannot be opened at all (here a folder in its place).
+    QFile::remove(dir.file(QStringLiteral("apuestas.dat")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("apuestas.dat")));
+    AppState state;
+    QVERIFY(!state.abre(dir.path()));
+    QVERIFY(!state.apuestas.isOpen());
+    QVERIFY(state.numeros.isOpen());
+    QVERIFY(state.avisoCarpeta().startsWith(QStringLiteral("No se pueden abrir")));
+    Pena p;
+    QVERIFY(!state.apuestas.write(1, p));  // a failed write says so
+    QVERIFY(!state.apuestas.read(1, p));
+    QVERIFY(state.apuestas.eof());
 }
 
 QTEST_GUILESS_MAIN(TstDatos)
