@@ -53,9 +53,11 @@ PestanaEstadisticas::PestanaEstadisticas(AppState& state, QWidget* parent)
     ejeX->append(etiquetas);
     QFont pequena(QStringLiteral("Arial"), 6);
     ejeX->setLabelsFont(pequena);
+    ejeX->setLabelsAngle(-90);
     auto* ejeY = new QValueAxis;
     ejeY->setRange(0, 10);
     ejeY->setLabelFormat(QStringLiteral("%d"));
+    ejeY->setTickCount(6);
     chart->addAxis(ejeX, Qt::AlignBottom);
     chart->addAxis(ejeY, Qt::AlignLeft);
     serie->attachAxis(ejeX);
