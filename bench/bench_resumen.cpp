@@ -34,8 +34,9 @@ struct Fixture {
         for (int j = 0; j < 1000; ++j) {
             Pena p;
             p.setNombre(QStringLiteral("PEÑA %1").arg(j));
-            p.setDias(j % 3 == 0 ? QStringLiteral("Martes")
-                                 : (j % 3 == 1 ? QStringLiteral("Viernes") : QStringLiteral("Todos")));
+            p.setDias(j % 3 == 0
+                          ? QStringLiteral("Martes")
+                          : (j % 3 == 1 ? QStringLiteral("Viernes") : QStringLiteral("Todos")));
             p.apuestas = 24;
             p.fecha = fechas::toDia(QDate(1900, 1, 2));
             penas += p.toBytes();

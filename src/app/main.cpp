@@ -92,8 +92,7 @@ Opciones leeOpciones(int argc, char** argv) {
 
 QString carpeta(const Opciones& o, QString* error) {
     return carpetaDeDatos(o.datos, QCoreApplication::applicationDirPath(),
-                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                          error);
+                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), error);
 }
 
 int comprobar(const Opciones& o, int argc, char** argv);
@@ -105,7 +104,8 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     QTextStream out(stdout);
     if (!o.error.isEmpty()) {
-        err << o.error << "\n" << "Pruebe «brindel --help».\n";
+        err << o.error << "\n"
+            << "Pruebe «brindel --help».\n";
         return 2;
     }
     if (o.ayuda) {

@@ -33,11 +33,13 @@ QString diasemana(const QDate& date) {
     return QString::fromUtf8(kNombres[date.dayOfWeek() - 1]);
 }
 
-QString diasemana(double dia) { return diasemana(fromDia(dia)); }
+QString diasemana(double dia) {
+    return diasemana(fromDia(dia));
+}
 
 QString nombreMes(int month) {
-    static const char* const kMeses[] = {"enero", "febrero", "marzo",      "abril",
-                                         "mayo",  "junio",   "julio",      "agosto",
+    static const char* const kMeses[] = {"enero",      "febrero", "marzo",     "abril",
+                                         "mayo",       "junio",   "julio",     "agosto",
                                          "septiembre", "octubre", "noviembre", "diciembre"};
     if (month < 1 || month > 12) {
         return {};

@@ -9,7 +9,9 @@
 
 RecordFile::RecordFile(int recordLength) : length_(recordLength) {}
 
-RecordFile::~RecordFile() { close(); }
+RecordFile::~RecordFile() {
+    close();
+}
 
 bool RecordFile::open(const QString& path) {
     close();
@@ -33,9 +35,13 @@ void RecordFile::close() {
     }
 }
 
-qint64 RecordFile::count() const { return file_.isOpen() ? file_.size() / length_ : 0; }
+qint64 RecordFile::count() const {
+    return file_.isOpen() ? file_.size() / length_ : 0;
+}
 
-bool RecordFile::hasPartialTail() const { return file_.isOpen() && file_.size() % length_ != 0; }
+bool RecordFile::hasPartialTail() const {
+    return file_.isOpen() && file_.size() % length_ != 0;
+}
 
 bool RecordFile::read(qint64 k, char* out) {
     if (k < 1 || k > count()) {
@@ -62,8 +68,7 @@ bool RecordFile::write(qint64 k, const char* data) {
     if (k == n + 1 && hasPartialTail() && !moveTailAside()) {
         return false;
     }
-    if (!file_.seek((k - 1) * length_) || file_.write(data, length_) != length_ ||
-        !file_.flush()) {
+    if (!file_.seek((k - 1) * length_) || file_.write(data, length_) != length_ || !file_.flush()) {
         const QString why = file_.errorString();
         // Never leave half a record behind an append.
         if (k == n + 1) {
@@ -81,8 +86,8 @@ bool RecordFile::moveTailAside() {
     }
     const QByteArray tail = file_.readAll();
     QFile resto(path_ + QStringLiteral(".resto"));
-    if (!resto.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        resto.write(tail) != tail.size() || !resto.flush()) {
+    if (!resto.open(QIODevice::WriteOnly | QIODevice::Append) || resto.write(tail) != tail.size() ||
+        !resto.flush()) {
         return fail(QStringLiteral("No se puede guardar el final incompleto de %1.").arg(path_));
     }
     resto.close();
@@ -114,8 +119,7 @@ bool RecordFile::replace(const QByteArray& records, const QString& tempPath) {
     }
     QFile temp(tempPath);
     bool ok = temp.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-              temp.write(records) == records.size() && temp.flush() &&
-              ::fsync(temp.handle()) == 0;
+              temp.write(records) == records.size() && temp.flush() && ::fsync(temp.handle()) == 0;
     const QString why = temp.errorString();
     temp.close();
     if (!ok) {

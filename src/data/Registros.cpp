@@ -9,8 +9,12 @@
 
 namespace {
 
-void put16(char* p, qint16 v) { qToLittleEndian<qint16>(v, p); }
-qint16 get16(const char* p) { return qFromLittleEndian<qint16>(p); }
+void put16(char* p, qint16 v) {
+    qToLittleEndian<qint16>(v, p);
+}
+qint16 get16(const char* p) {
+    return qFromLittleEndian<qint16>(p);
+}
 void putDouble(char* p, double v) {
     quint64 bits;
     std::memcpy(&bits, &v, 8);
@@ -62,10 +66,18 @@ int categoriaDe(int numeros, int estrellas) {
     return 0;
 }
 
-QString Pena::nombreTexto() const { return texto1252::decode(nombre.data(), kLargoNombre); }
-QString Pena::diasTexto() const { return texto1252::decode(dias.data(), kLargoDias); }
-void Pena::setNombre(const QString& text) { texto1252::toField(text, nombre.data(), kLargoNombre); }
-void Pena::setDias(const QString& text) { texto1252::toField(text, dias.data(), kLargoDias); }
+QString Pena::nombreTexto() const {
+    return texto1252::decode(nombre.data(), kLargoNombre);
+}
+QString Pena::diasTexto() const {
+    return texto1252::decode(dias.data(), kLargoDias);
+}
+void Pena::setNombre(const QString& text) {
+    texto1252::toField(text, nombre.data(), kLargoNombre);
+}
+void Pena::setDias(const QString& text) {
+    texto1252::toField(text, dias.data(), kLargoDias);
+}
 
 int Pena::numerosPorApuesta() const {
     return esMultiple() ? multiple::numerosDe(apuestas) : 5;

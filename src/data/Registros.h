@@ -34,8 +34,19 @@ struct Categoria {
     int estrellas;
 };
 inline constexpr std::array<Categoria, 13> kCategorias = {{
-    {5, 2}, {5, 1}, {5, 0}, {4, 2}, {4, 1}, {4, 0}, {3, 2},
-    {2, 2}, {3, 1}, {3, 0}, {1, 2}, {2, 1}, {2, 0},
+    {5, 2},
+    {5, 1},
+    {5, 0},
+    {4, 2},
+    {4, 1},
+    {4, 0},
+    {3, 2},
+    {2, 2},
+    {3, 1},
+    {3, 0},
+    {1, 2},
+    {2, 1},
+    {2, 0},
 }};
 // The category (1..13) won by `numeros` + `estrellas` hit, or 0 for no prize.
 int categoriaDe(int numeros, int estrellas);
@@ -47,14 +58,14 @@ struct Pena {
     static constexpr int kLargoNombre = 20;
     static constexpr int kLargoDias = 15;
 
-    std::array<char, kLargoNombre> nombre{};      // Windows-1252, space-filled
-    qint16 numeros[kMaxApuestas][10]{};           // [bet - 1][slot - 1]
-    qint16 estrellas[kMaxApuestas][5]{};          // [bet - 1][slot - 1]
-    std::array<qint16, 13> aciertos{};            // [category - 1]
-    std::array<char, kLargoDias> dias{};          // "Martes", "Viernes" or "Todos"
-    qint16 apuestas = 0;                          // 1..24, or 100 + 10 N + S
-    double fecha = 0;                             // creation day
-    double fechacontada = 0;                      // newest draw already counted
+    std::array<char, kLargoNombre> nombre{};  // Windows-1252, space-filled
+    qint16 numeros[kMaxApuestas][10]{};       // [bet - 1][slot - 1]
+    qint16 estrellas[kMaxApuestas][5]{};      // [bet - 1][slot - 1]
+    std::array<qint16, 13> aciertos{};        // [category - 1]
+    std::array<char, kLargoDias> dias{};      // "Martes", "Viernes" or "Todos"
+    qint16 apuestas = 0;                      // 1..24, or 100 + 10 N + S
+    double fecha = 0;                         // creation day
+    double fechacontada = 0;                  // newest draw already counted
 
     // 1-based accessors in the file's own terms.
     qint16& numero(int slot, int apuesta) { return numeros[apuesta - 1][slot - 1]; }
@@ -87,8 +98,12 @@ struct Pena {
 namespace multiple {
 // True for the 23 codes 153..205 (N 5..10, S 2..5, except 5 + 2).
 bool codigoValido(int codigo);
-inline int numerosDe(int codigo) { return (codigo - 100) / 10; }
-inline int estrellasDe(int codigo) { return codigo - 100 - 10 * numerosDe(codigo); }
+inline int numerosDe(int codigo) {
+    return (codigo - 100) / 10;
+}
+inline int estrellasDe(int codigo) {
+    return codigo - 100 - 10 * numerosDe(codigo);
+}
 }  // namespace multiple
 
 // A peña plays a draw on that weekday: `dias` trimmed is "Todos" or the draw's weekday name.

@@ -10,7 +10,9 @@ namespace texto1252 {
 QByteArray encode(const QString& text);
 // Bytes that Windows-1252 leaves undefined map to the control character of the same value.
 QString decode(const char* bytes, int length);
-inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+inline QString decode(const QByteArray& bytes) {
+    return decode(bytes.constData(), bytes.size());
+}
 
 // Upper case as the Windows ANSI tables give it ("ñ" -> "Ñ", "é" -> "É"); characters outside
 // Windows-1252 are left as they are.

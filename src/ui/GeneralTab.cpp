@@ -21,8 +21,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
 
 }  // namespace
 
-GeneralTab::GeneralTab(ResultsView* results, QWidget* parent)
-    : QWidget(parent), results_(results) {
+GeneralTab::GeneralTab(ResultsView* results, QWidget* parent) : QWidget(parent), results_(results) {
     setObjectName(QStringLiteral("TabGeneral"));
 
     // Summary box.
@@ -41,18 +40,18 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent)
     const int x0 = 12, x1 = 292, dy = 20;
     label9_[0] = label(marco, QStringLiteral("Label9_0"),
                        QStringLiteral("- Peñas registradas a comprobar:"), QRect(x0, 8, 278, 18));
-    label9_[2] = label(marco, QStringLiteral("Label9_2"), QStringLiteral("0"),
-                       QRect(x1, 8, 280, 18));
+    label9_[2] =
+        label(marco, QStringLiteral("Label9_2"), QStringLiteral("0"), QRect(x1, 8, 280, 18));
     label9_[1] = label(marco, QStringLiteral("Label9_1"),
                        QStringLiteral("- Última actualización de números ganadores:"),
                        QRect(x0, 8 + dy, 278, 18));
     label9_[3] = label(marco, QStringLiteral("Label9_3"), QString(), QRect(x1, 8 + dy, 280, 18));
     label9_[4] = label(marco, QStringLiteral("Label9_4"), QStringLiteral("- Próximo sorteo:"),
                        QRect(x0, 8 + 2 * dy, 278, 18));
-    label9_[5] = label(marco, QStringLiteral("Label9_5"), QString(),
-                       QRect(x1, 8 + 2 * dy, 280, 18));
-    label9_[6] = label(marco, QStringLiteral("Label9_6"), QString(),
-                       QRect(x0, 8 + 3 * dy, 560, 18));
+    label9_[5] =
+        label(marco, QStringLiteral("Label9_5"), QString(), QRect(x1, 8 + 2 * dy, 280, 18));
+    label9_[6] =
+        label(marco, QStringLiteral("Label9_6"), QString(), QRect(x0, 8 + 3 * dy, 560, 18));
     for (int i : {0, 1, 4}) {
         label9_[i]->setFont(titulo);
         label9_[i]->setStyleSheet(QStringLiteral("color: #1f3d7a;"));
@@ -80,9 +79,9 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent)
     shape2_->setStyleSheet(QStringLiteral(
         "#Shape2 { background: #e8f0ff; border: 1px solid #9fb3d9; border-radius: 4px; }"));
 
-    label12_ = label(this, QStringLiteral("Label12"),
-                     QStringLiteral("-Seleccione el número de sorteos a ver:"),
-                     QRect(12, 110, 224, 18));
+    label12_ =
+        label(this, QStringLiteral("Label12"),
+              QStringLiteral("-Seleccione el número de sorteos a ver:"), QRect(12, 110, 224, 18));
     QFont fila(QStringLiteral("Arial"), 8);
     fila.setBold(true);
     label12_->setFont(fila);
@@ -122,7 +121,9 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent)
     results_->setParent(this);
 }
 
-void GeneralTab::setNumeroPenas(const QString& text) { label9_[2]->setText(text); }
+void GeneralTab::setNumeroPenas(const QString& text) {
+    label9_[2]->setText(text);
+}
 
 void GeneralTab::muestraResumen(const Resumen& r) {
     label9_[3]->setText(r.ultimaActualizacion);
@@ -146,7 +147,9 @@ void GeneralTab::muestraResumen(const Resumen& r) {
 }
 
 // isHidden() rather than isVisible(): the blink state must not depend on the tab being shown.
-void GeneralTab::timer2Tick() { label9_[6]->setHidden(!label9_[6]->isHidden()); }
+void GeneralTab::timer2Tick() {
+    label9_[6]->setHidden(!label9_[6]->isHidden());
+}
 
 void GeneralTab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

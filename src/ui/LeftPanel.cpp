@@ -117,16 +117,15 @@ bool LeftPanel::eventFilter(QObject* watched, QEvent* event) {
             }
             case QEvent::MouseMove: {
                 const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-                const bool dentro = p.x() > 16 && p.x() < picture2_->width() - 16 &&
-                                    p.y() > 16 && p.y() < picture2_->height() - 16;
+                const bool dentro = p.x() > 16 && p.x() < picture2_->width() - 16 && p.y() > 16 &&
+                                    p.y() < picture2_->height() - 16;
                 picture2_->setPixmap(logos::operador(picture2_->size(), !dentro));
                 break;
             }
             case QEvent::Leave:
                 picture2_->setPixmap(logos::operador(picture2_->size(), false));
                 break;
-            default:
-                break;
+            default: break;
         }
     } else if ((watched == picture1_ || watched == label5_) &&
                event->type() == QEvent::MouseButtonRelease) {

@@ -7,8 +7,7 @@
 
 #include "data/AppState.h"
 
-PestanaSorteos::PestanaSorteos(AppState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
+PestanaSorteos::PestanaSorteos(AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("TabSorteos"));
 
     titulo_ = new QLabel(QStringLiteral("Premios del último sorteo"), this);

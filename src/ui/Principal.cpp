@@ -51,9 +51,9 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     sstab1_ = new QTabWidget(central);
     sstab1_->setObjectName(QStringLiteral("SSTab1"));
     sstab1_->setDocumentMode(false);
-    sstab1_->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 4px 14px; font-weight: bold; }"
-        "QTabBar::tab:selected { color: #12347f; }"));
+    sstab1_->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 4px 14px; font-weight: bold; }"
+                       "QTabBar::tab:selected { color: #12347f; }"));
     QWidget* margen = new QWidget(central);
     auto* ml = new QHBoxLayout(margen);
     ml->setContentsMargins(4, 4, 4, 4);
@@ -120,8 +120,7 @@ void Principal::creaMenus() {
         {sen, "sencillas", "Todos los resultados", 0, -1, -1},
         {sen, "verpremio", "Sólo si hay premio", 0, 1, 0},
         {sen, "verhisto",
-         "Histórico (resultados sorteos anteriores a la fecha de creación de las peñas)", 0, 0,
-         1},
+         "Histórico (resultados sorteos anteriores a la fecha de creación de las peñas)", 0, 0, 1},
         {sen, "verprehi", "Sólo si hay premios + histórico", 0, 1, 1},
         {mult, "Multiples", "Todos los resultados", 1, -1, -1},
         {mult, "verpremiom", "Sólo si hay premio", 1, 1, 0},

@@ -4,10 +4,12 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
 
-MessageAnswer QtMessageService::show(const QString& text, const QString& title,
-                                     MessageIcon icon, MessageButtons buttons) {
+MessageAnswer QtMessageService::show(const QString& text, const QString& title, MessageIcon icon,
+                                     MessageButtons buttons) {
     // Parent the box to whatever window is active, so closing it gives the focus back there.
     QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : parent_;
     QMessageBox box(parent);
@@ -29,4 +31,6 @@ MessageAnswer QtMessageService::show(const QString& text, const QString& title,
     return MessageAnswer::Ok;
 }
 
-bool QtDesktopService::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtDesktopService::open(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}

@@ -81,9 +81,8 @@ Resumen resumen(AppState& state, const QDate& hoy) {
     }
     state.nuevosorteo = static_cast<qint16>(numSorteos + 1);
     state.sorteoactual =
-        numSorteos > 0
-            ? Sorteo::fromBytes(sorteos.constData() + (numSorteos - 1) * Sorteo::kTamano)
-            : Sorteo{};
+        numSorteos > 0 ? Sorteo::fromBytes(sorteos.constData() + (numSorteos - 1) * Sorteo::kTamano)
+                       : Sorteo{};
 
     // Last update.
     const double fecha = state.sorteoactual.fecha;

@@ -65,8 +65,7 @@ void TstDatos::sorteoLayout() {
 }
 
 void TstDatos::penaSencillaLayout() {
-    Pena p = penaSencilla(QStringLiteral("LOS OCHO"), QStringLiteral("Martes"),
-                          QDate(2014, 2, 11),
+    Pena p = penaSencilla(QStringLiteral("LOS OCHO"), QStringLiteral("Martes"), QDate(2014, 2, 11),
                           {{3, 7, 12, 25, 50, 2, 9}, {1, 2, 3, 4, 5, 10, 11}});
     const QByteArray b = p.toBytes();
     QCOMPARE(b.size(), 799);
@@ -116,7 +115,10 @@ void TstDatos::contadorCategoria12() {
 void TstDatos::texto1252_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("ñ") << QStringLiteral("Peña") << QByteArray("Pe\xF1" "a");
+    QTest::newRow("ñ") << QStringLiteral("Peña")
+                       << QByteArray(
+                              "Pe\xF1"
+                              "a");
     QTest::newRow("acentos") << QStringLiteral("Miércoles") << QByteArray("Mi\xE9rcoles");
     QTest::newRow("euro") << QStringLiteral("5€") << QByteArray("5\x80");
     QTest::newRow("comillas") << QStringLiteral("“x”") << QByteArray("\x93x\x94");
@@ -186,8 +188,8 @@ void TstDatos::penaValida_data() {
     QTest::addColumn<Pena>("pena");
     QTest::addColumn<bool>("valida");
     const QDate d(2014, 1, 1);
-    const Pena buena = penaSencilla(QStringLiteral("A"), QStringLiteral("Todos"), d,
-                                    {{1, 2, 3, 4, 50, 1, 11}});
+    const Pena buena =
+        penaSencilla(QStringLiteral("A"), QStringLiteral("Todos"), d, {{1, 2, 3, 4, 50, 1, 11}});
     QTest::newRow("sencilla") << buena << true;
     Pena numeroMalo = buena;
     numeroMalo.numero(3, 1) = 51;
@@ -201,10 +203,10 @@ void TstDatos::penaValida_data() {
     Pena veinticinco = buena;
     veinticinco.apuestas = 25;
     QTest::newRow("25 apuestas") << veinticinco << false;
-    QTest::newRow("múltiple 205")
-        << penaMultiple(QStringLiteral("M"), QStringLiteral("Todos"), d, 205,
-                        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5})
-        << true;
+    QTest::newRow("múltiple 205") << penaMultiple(QStringLiteral("M"), QStringLiteral("Todos"), d,
+                                                  205, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                                  {1, 2, 3, 4, 5})
+                                  << true;
     Pena codigo152 = buena;
     codigo152.apuestas = 152;
     QTest::newRow("código 152") << codigo152 << false;

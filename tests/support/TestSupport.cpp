@@ -13,9 +13,12 @@ MessageAnswer FakeMessages::show(const QString& text, const QString& title, Mess
     return answers.isEmpty() ? MessageAnswer::Yes : answers.dequeue();
 }
 
-double dia(int y, int m, int d) { return fechas::toDia(QDate(y, m, d)); }
+double dia(int y, int m, int d) {
+    return fechas::toDia(QDate(y, m, d));
+}
 
-Sorteo sorteo(QDate fecha, std::initializer_list<int> numeros, std::initializer_list<int> estrellas) {
+Sorteo sorteo(QDate fecha, std::initializer_list<int> numeros,
+              std::initializer_list<int> estrellas) {
     Sorteo s;
     int i = 0;
     for (int n : numeros) {
@@ -63,7 +66,9 @@ Pena penaMultiple(const QString& nombre, const QString& dias, QDate fecha, int c
     return p;
 }
 
-TempData::TempData() { dir_.setAutoRemove(true); }
+TempData::TempData() {
+    dir_.setAutoRemove(true);
+}
 
 void TempData::writeBytes(const QString& name, const QByteArray& bytes) {
     QFile f(file(name));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMetaType>
 #include <QDate>
 #include <QList>
+#include <QMetaType>
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,7 +17,8 @@
 // A clock that stands still at the time the test sets.
 class FakeClock : public Clock {
 public:
-    explicit FakeClock(QDate today = QDate(2014, 2, 14)) : now_(today.startOfDay().addSecs(12 * 3600)) {}
+    explicit FakeClock(QDate today = QDate(2014, 2, 14))
+        : now_(today.startOfDay().addSecs(12 * 3600)) {}
     QDateTime now() const override { return now_; }
     void setToday(QDate d) { now_ = d.startOfDay().addSecs(12 * 3600); }
     void setNow(QDateTime t) { now_ = t; }
@@ -62,7 +63,8 @@ struct FakeServices {
 
 // Builders for records.
 double dia(int y, int m, int d);
-Sorteo sorteo(QDate fecha, std::initializer_list<int> numeros, std::initializer_list<int> estrellas);
+Sorteo sorteo(QDate fecha, std::initializer_list<int> numeros,
+              std::initializer_list<int> estrellas);
 // A simple peña: each bet is 5 numbers then 2 stars.
 Pena penaSencilla(const QString& nombre, const QString& dias, QDate fecha,
                   const QList<QList<int>>& apuestas);

@@ -106,8 +106,8 @@ void TstPrincipal::marco() {
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(tabs->tabText(i), captions[i]);
     }
-    for (const char* name : {"Label9_0", "Label9_1", "Label9_2", "Label9_4", "Label9_5",
-                             "Label12", "Text3", "Picture2", "Label19", "Command6", "Label5"}) {
+    for (const char* name : {"Label9_0", "Label9_1", "Label9_2", "Label9_4", "Label9_5", "Label12",
+                             "Text3", "Picture2", "Label19", "Command6", "Label5"}) {
         QVERIFY2(v.w->findChild<QWidget*>(QLatin1String(name)), name);
     }
     QCOMPARE(v.texto(QStringLiteral("Label9_0")),
@@ -175,8 +175,8 @@ void TstPrincipal::resumenConSorteos() {
     TempData dir;
     const QList<Sorteo> draws = generateDraws(QDate(2014, 1, 7), 12);
     dir.writeDraws(draws);
-    dir.writePenas({penaSencilla(QStringLiteral("UNO"), QStringLiteral("Martes"),
-                                 QDate(2014, 1, 1), {{1, 2, 3, 4, 5, 1, 2}})});
+    dir.writePenas({penaSencilla(QStringLiteral("UNO"), QStringLiteral("Martes"), QDate(2014, 1, 1),
+                                 {{1, 2, 3, 4, 5, 1, 2}})});
     const QDate ultimo = fechas::fromDia(draws.last().fecha);
     Ventana v(dir.path(), ultimo.addDays(1));
     QCOMPARE(v.texto(QStringLiteral("Label9_3")), fechas::textoLargo(ultimo));

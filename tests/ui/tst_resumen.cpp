@@ -111,22 +111,28 @@ void TstResumen::sorteosjugados_data() {
     const QList<QList<int>> una = {{1, 2, 3, 4, 5, 1, 2}};
     // The archive below: four weeks of Tuesdays and Fridays from 4 February 2014.
     QTest::newRow("sin peñas") << QList<Pena>{} << 0;
-    QTest::newRow("martes desde el 11") << QList<Pena>{
-        penaSencilla(QStringLiteral("M"), QStringLiteral("Martes"), kMartes, una)} << 3;
-    QTest::newRow("viernes desde el 11") << QList<Pena>{
-        penaSencilla(QStringLiteral("V"), QStringLiteral("Viernes"), kMartes, una)} << 3;
-    QTest::newRow("todos desde el 11") << QList<Pena>{
-        penaSencilla(QStringLiteral("T"), QStringLiteral("Todos"), kMartes, una)} << 6;
-    QTest::newRow("martes y viernes") << QList<Pena>{
-        penaSencilla(QStringLiteral("M"), QStringLiteral("Martes"), kMartes, una),
-        penaSencilla(QStringLiteral("V"), QStringLiteral("Viernes"), kViernes, una)} << 6;
+    QTest::newRow("martes desde el 11")
+        << QList<Pena>{penaSencilla(QStringLiteral("M"), QStringLiteral("Martes"), kMartes, una)}
+        << 3;
+    QTest::newRow("viernes desde el 11")
+        << QList<Pena>{penaSencilla(QStringLiteral("V"), QStringLiteral("Viernes"), kMartes, una)}
+        << 3;
+    QTest::newRow("todos desde el 11")
+        << QList<Pena>{penaSencilla(QStringLiteral("T"), QStringLiteral("Todos"), kMartes, una)}
+        << 6;
+    QTest::newRow("martes y viernes")
+        << QList<Pena>{penaSencilla(QStringLiteral("M"), QStringLiteral("Martes"), kMartes, una),
+                       penaSencilla(QStringLiteral("V"), QStringLiteral("Viernes"), kViernes, una)}
+        << 6;
     // Only the first peña's creation date counts.
-    QTest::newRow("la primera manda") << QList<Pena>{
-        penaSencilla(QStringLiteral("V"), QStringLiteral("Viernes"), kViernes, una),
-        penaSencilla(QStringLiteral("M"), QStringLiteral("Martes"), QDate(2014, 2, 1), una)}
+    QTest::newRow("la primera manda")
+        << QList<Pena>{penaSencilla(QStringLiteral("V"), QStringLiteral("Viernes"), kViernes, una),
+                       penaSencilla(QStringLiteral("M"), QStringLiteral("Martes"),
+                                    QDate(2014, 2, 1), una)}
         << 5;
-    QTest::newRow("después del último") << QList<Pena>{
-        penaSencilla(QStringLiteral("T"), QStringLiteral("Todos"), QDate(2014, 3, 1), una)}
+    QTest::newRow("después del último")
+        << QList<Pena>{penaSencilla(QStringLiteral("T"), QStringLiteral("Todos"), QDate(2014, 3, 1),
+                                    una)}
         << 0;
 }
 
