@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+
+#include <QString>
+
+#include "data/Registros.h"
+
+// The rules and tables that decide what a bet wins: which draws a peña plays, which of them
+// reach the hit counters, the prize lines of the results views with their colours, and the
+// winning simple bets inside a multiple bet.
+
+// Fore colours of the results views, by meaning; Normal is the view's own text colour.
+enum class Tinta : quint8 { Normal, Rojo, Azul, Rosa, Verde, Granate, VerdeOscuro, Gris };
+
+struct Rgb {
+    int r;
+    int g;
+    int b;
+    bool operator==(const Rgb&) const = default;
+};
+// The RGB triple of a colour (Normal gives black, the views' default text colour).
+Rgb rgbDe(Tinta tinta);
+
+namespace premios {
+
+// Colour of the prize lines of category 1..13.
+Tinta tintaCategoria(int categoria);
+
+// The prize line of a winning simple bet: "¡¡ Premio !! Hay 2 + 0 estrella.".
+QString lineaPremio(int categoria);
+
+// " apuestas de 2+0": what the prize lines of a multiple bet say after the count.
+QString textoCategoria(int categoria);
+// "¡¡ Premio !! Hay 3 apuestas de 2+0".
+QString lineaMultiple(int cuenta, int categoria);
+
+// C(a, b), 0 when b < 0 or b > a.
+qint64 binomial(int a, int b);
+
+// The simple bets a multiple bet of `numeros` numbers and `estrellas` stars holds that hit
+// exactly k numbers and j stars when the bet hit h numbers and s stars.
+qint64 apuestasCon(int numeros, int estrellas, int h, int s, int k, int j);
+
+// Winning simple bets by category (index 0 is category 1) inside the multiple bet `codigo`
+// for h numbers and s stars hit. All zero for a code that is not one of the 23 valid ones
+// and for a result that is not one of the 13 winning pairs.
+using Ganadoras = std::array<int, 13>;
+Ganadoras tablaMultiple(int codigo, int h, int s);
+
+}  // namespace premios
+
+// A peña plays a draw when the draw falls on one of its days and, unless `historico` is set,
+// not before the peña was created (a draw on the creation day is played).
+bool juegaSorteo(const Pena& pena, double fechaSorteo, bool historico);
+// The same with the peña's diasDeJuego() worked out beforehand.
+bool juegaSorteo(const Pena& pena, quint8 dias, double fechaSorteo, bool historico);
+
+// The wins of a played draw go into the counters only when the draw is newer than
+// `fechacontada` and not older than the creation day: never twice, never before creation.
+bool cuentaSorteo(const Pena& pena, double fechaSorteo);
+
+// A hit counter plus `cuenta`, held at 32767 instead of wrapping round.
+qint16 sumaSaturada(qint16 contador, int cuenta);
+
+// The weekdays (Qt's 1 = Monday .. 7 = Sunday, bit per day) a peña plays; bit 0 stands for a
+// draw without a valid date, which only "Todos" plays.
+quint8 diasDeJuego(const Pena& pena);
+// The bit of diasDeJuego() a draw date falls on.
+quint8 bitDelDia(double fechaSorteo);
