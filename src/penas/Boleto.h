@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class EditorPena;
+class QFrame;
+class QLabel;
+
+// Picture1: the ticket of the editor. It draws the 50 number boxes and the 11 star boxes with
+// the pen marks of the bet in progress; over them lie the curtain Shape3 with Label5, the
+// yellow cover Shape4 of the stars and the phase marker Label6. A click on a box is reported
+// with the box's number (0..49 numbers 1..50, 50..60 stars 1..11).
+class Boleto : public QWidget {
+    Q_OBJECT
+public:
+    explicit Boleto(const EditorPena& editor, QWidget* parent = nullptr);
+
+    // Where box `i` lies on the picture.
+    static QRect rectCasilla(int i);
+    // The box under `punto`, or -1.
+    static int casillaEn(const QPoint& punto);
+
+    // Follows the editor: marks, curtain, cover and labels.
+    void sincroniza();
+
+signals:
+    void casillaPulsada(int i);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    const EditorPena& editor_;
+    QWidget* shape3_;
+    QLabel* label5_;
+    QFrame* shape4_;
+    QLabel* label6_;
+    int pulsada_ = -1;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QIcon>
+#include <QPainter>
+#include <QRect>
+
+// The artwork of the peña windows, drawn in code so it stays sharp at any screen scale.
+namespace dibujos {
+
+// Colours of the ticket and of the windows around it.
+QColor azul();      // the lottery's deep blue
+QColor amarillo();  // star yellow
+QColor rosa();      // the ticket's printed boxes
+QColor tinta();     // the pen that marks a box
+
+// Shortcut icons beside "Eliminar peña" and "Crear peña nueva".
+QIcon iconoEliminar();
+QIcon iconoCrear();
+// A die, for "Aleatorio".
+QIcon iconoDado();
+
+// A five-pointed star centred in `r`.
+QPainterPath estrella(const QRectF& r);
+
+// The pen mark put on a chosen box.
+void pintaMarca(QPainter& p, const QRectF& casilla);
+
+// The chooser: its background (a ticket on the lottery's blue) and the picture shown once the
+// user starts choosing.
+void pintaFondoMenu(QPainter& p, const QRect& r);
+void pintaSuerte(QPainter& p, const QRect& r);
+
+// The editor's background.
+void pintaFondoEditor(QPainter& p, const QRect& r, int altoCabecera);
+
+}  // namespace dibujos
