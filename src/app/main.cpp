@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "checking/ComprobarCli.h"
 #include "data/AppState.h"
 #include "ui/Arranque.h"
 #include "ui/CarpetaDatos.h"
@@ -179,8 +180,8 @@ int comprobar(const Opciones& o, int argc, char** argv) {
         err << QStringLiteral("No se pueden leer los ficheros de datos de %1.").arg(dir) << "\n";
         return 1;
     }
-    err << "La comprobación desde la línea de órdenes aún no está disponible.\n";
-    return 1;
+    QTextStream out(stdout);
+    return ejecutaComprobar(state, *o.comprobar, o.historico, o.soloPremios, out, err);
 }
 
 }  // namespace

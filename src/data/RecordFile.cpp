@@ -19,10 +19,11 @@ bool RecordFile::open(const QString& path) {
     error_.clear();
     eof_ = false;
     file_.setFileName(path);
-    if (file_.open(QIODevice::ReadWrite)) {
+    // Unbuffered: a write that fails must fail now, not leave bytes behind for the close.
+    if (file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         return true;
     }
-    if (QFileInfo::exists(path) && file_.open(QIODevice::ReadOnly)) {
+    if (QFileInfo::exists(path) && file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error_ = QStringLiteral("No se puede escribir en %1.").arg(path);
         return true;
     }

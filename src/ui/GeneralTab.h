@@ -29,6 +29,7 @@ public:
     QLabel* aviso() const { return label9_[6]; }
     QTimer* timer2() const { return timer2_; }
     ResultsView* results() const { return results_; }
+    QFrame* shape2() const { return shape2_; }
 
     // One tick of Timer2: the warning line shows or hides.
     void timer2Tick();

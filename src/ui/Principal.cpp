@@ -70,6 +70,7 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     sstab1_->addTab(new PestanaEstadisticas(state_), QStringLiteral("Estadísticas"));
     panel_->setSumaAciertos(gestor_->sumaAciertosBox());
     results_->setControles(general_->check1(), general_->check2(), panel_->label19());
+    results_->setShape2(general_->shape2());
 
     connect(sstab1_, &QTabWidget::currentChanged, this, [this] { results_->paraparpadeo(); });
     connect(general_, &GeneralTab::escalaCambiada, this, [this] { refrescar(); });
