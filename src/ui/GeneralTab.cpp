@@ -27,7 +27,7 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent) : QWidget(parent),
     // Summary box.
     auto* marco = new QFrame(this);
     marco->setObjectName(QStringLiteral("FrameResumen"));
-    marco->setGeometry(6, 6, 586, 92);
+    marco->setGeometry(6, 6, 586, 88);
     marco->setStyleSheet(QStringLiteral(
         "#FrameResumen { background: #fffdf0; border: 1px solid #c9b98a; border-radius: 6px; }"
         "QLabel { background: transparent; }"));
@@ -75,13 +75,13 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent) : QWidget(parent),
     // The light box behind the row of controls above the views.
     shape2_ = new QFrame(this);
     shape2_->setObjectName(QStringLiteral("Shape2"));
-    shape2_->setGeometry(6, 104, 586, 30);
+    shape2_->setGeometry(6, 98, 586, 40);
     shape2_->setStyleSheet(QStringLiteral(
         "#Shape2 { background: #e8f0ff; border: 1px solid #9fb3d9; border-radius: 4px; }"));
 
     label12_ =
         label(this, QStringLiteral("Label12"),
-              QStringLiteral("-Seleccione el número de sorteos a ver:"), QRect(12, 110, 224, 18));
+              QStringLiteral("-Seleccione el número de sorteos a ver:"), QRect(12, 109, 210, 18));
     QFont fila(QStringLiteral("Arial"), 8);
     fila.setBold(true);
     label12_->setFont(fila);
@@ -90,25 +90,22 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent) : QWidget(parent),
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setReadOnly(true);
     text3_->setAlignment(Qt::AlignCenter);
-    text3_->setGeometry(236, 108, 40, 22);
+    text3_->setGeometry(224, 107, 34, 22);
     text3_->setFocusPolicy(Qt::NoFocus);
 
     hscroll1_ = new QScrollBar(Qt::Horizontal, this);
     hscroll1_->setObjectName(QStringLiteral("HScroll1"));
-    hscroll1_->setGeometry(280, 109, 96, 20);
+    hscroll1_->setGeometry(262, 108, 86, 20);
     hscroll1_->setRange(1, 1);
     hscroll1_->setValue(1);
     hscroll1_->setPageStep(1);
 
     check1_ = new QCheckBox(QStringLiteral("Histórico"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(384, 109, 74, 20);
+    check1_->setGeometry(356, 100, 144, 18);
     check2_ = new QCheckBox(QStringLiteral("Ver sólo si hay premio"), this);
     check2_->setObjectName(QStringLiteral("Check2"));
-    check2_->setGeometry(460, 109, 130, 20);
-    for (auto* c : {check1_, check2_}) {
-        c->setStyleSheet(QStringLiteral("QCheckBox { background: transparent; }"));
-    }
+    check2_->setGeometry(356, 118, 144, 18);
 
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int v) {
         text3_->setText(QString::number(v));
@@ -153,5 +150,5 @@ void GeneralTab::timer2Tick() {
 
 void GeneralTab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    results_->setGeometry(4, 138, width() - 8, height() - 142);
+    results_->setGeometry(4, 142, width() - 8, height() - 146);
 }
