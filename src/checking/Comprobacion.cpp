@@ -135,6 +135,8 @@ struct Comprobacion::Paso {
     std::vector<quint8> dias;     // diasDeJuego() of each peña
     std::vector<char> valida;     // Pena::valida() of each peña
     std::vector<char> cambiada;   // the record must be written back
+    int n = 0;                    // draws in the pass, within 1..D
+    double masNuevo = 0;          // the newest draw's date
     size_t filaApuesta = 0;       // the bet row of the multiple block being built
     int estrellasacertadas = 0;
     int penaactual = 0;  // index of the peña being handled
@@ -183,6 +185,29 @@ bool Comprobacion::lee(Paso& p) {
     return true;
 }
 
+bool Comprobacion::empieza(Paso& p, int n) {
+    error_.clear();
+    if (!lee(p)) {
+        return false;
+    }
+    const int d = static_cast<int>(p.sorteos.size());
+    if (d > 0) {
+        p.n = std::clamp(n, 1, d);
+        p.masNuevo = p.sorteos[d - 1].fecha;
+        p.vista.penas = p.penas;
+        p.vista.sorteos.reserve(p.n);
+    }
+    return true;
+}
+
+// At the last draw of a pass every peña, played or not, is brought to the newest draw's date.
+void Comprobacion::alcanzaElMasNuevo(Paso& p, int j) {
+    if (p.penas[j].fechacontada != p.masNuevo) {
+        p.penas[j].fechacontada = p.masNuevo;
+        p.cambiada[j] = 1;
+    }
+}
+
 bool Comprobacion::graba(const Paso& p) {
     for (size_t j = 0; j < p.penas.size(); ++j) {
         if (!p.cambiada[j]) {
@@ -204,20 +229,16 @@ bool Comprobacion::compruebasencillas(int n, const Controles& controles, Parpade
                                       Listado& vista) {
     vista = Listado(Listado::Vista::Sencillas);
     multipleEncontrada_ = false;
-    error_.clear();
     Paso p{vista, controles, parpadeo, {}, {}, {}, {}, {}};
-    if (!lee(p)) {
+    if (!empieza(p, n)) {
         return false;
     }
     const int d = static_cast<int>(p.sorteos.size());
     if (d == 0) {
         return true;
     }
-    n = std::clamp(n, 1, d);
+    n = p.n;
     const int ultimo = d - n + 1;
-    const double masNuevo = p.sorteos[d - 1].fecha;
-    vista.penas = p.penas;
-    vista.sorteos.reserve(n);
     if (!controles.soloPremios) {
         qint64 filas = 0;
         for (const Pena& pena : p.penas) {
@@ -247,9 +268,8 @@ bool Comprobacion::compruebasencillas(int n, const Controles& controles, Parpade
                     parpadeo.activo = true;
                 }
             }
-            if (r == ultimo && pena.fechacontada != masNuevo) {
-                pena.fechacontada = masNuevo;
-                p.cambiada[j] = 1;
+            if (r == ultimo) {
+                alcanzaElMasNuevo(p, j);
             }
         }
     }
@@ -321,20 +341,12 @@ void Comprobacion::bloqueSencillo(Paso& p, int j, int si, bool& premioSorteo) {
 bool Comprobacion::compruebamultiples(int n, const Controles& controles, Parpadeo& parpadeo,
                                       Listado& vista) {
     vista = Listado(Listado::Vista::Multiples);
-    error_.clear();
     Paso p{vista, controles, parpadeo, {}, {}, {}, {}, {}};
-    if (!lee(p)) {
+    if (!empieza(p, n)) {
         return false;
     }
     const int d = static_cast<int>(p.sorteos.size());
-    if (d == 0) {
-        return true;
-    }
-    n = std::clamp(n, 1, d);
-    const int ultimo = d - n + 1;
-    const double masNuevo = p.sorteos[d - 1].fecha;
-    vista.penas = p.penas;
-    vista.sorteos.reserve(n);
+    const int ultimo = d - p.n + 1;
 
     for (int r = d; r >= ultimo; --r) {
         const int si = static_cast<int>(vista.sorteos.size());
@@ -349,9 +361,8 @@ bool Comprobacion::compruebamultiples(int n, const Controles& controles, Parpade
                 p.penaactual = j;
                 bloqueMultiple(p, j, si);
             }
-            if (r == ultimo && pena.fechacontada != masNuevo) {
-                pena.fechacontada = masNuevo;
-                p.cambiada[j] = 1;
+            if (r == ultimo) {
+                alcanzaElMasNuevo(p, j);
             }
         }
     }

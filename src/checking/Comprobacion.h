@@ -93,6 +93,9 @@ public:
 private:
     struct Paso;
     bool lee(Paso& paso);
+    // Reads the files and fixes the draws of a pass of n; false on a read failure.
+    bool empieza(Paso& paso, int n);
+    void alcanzaElMasNuevo(Paso& paso, int j);
     bool graba(const Paso& paso);
     void bloqueSencillo(Paso& paso, int j, int indiceSorteo, bool& premioSorteo);
     void bloqueMultiple(Paso& paso, int j, int indiceSorteo);

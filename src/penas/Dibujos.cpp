@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include "ui/Logos.h"
 
 namespace dibujos {
 
@@ -23,22 +24,7 @@ QColor tinta() {
 }
 
 QPainterPath estrella(const QRectF& r) {
-    QPainterPath camino;
-    const QPointF c = r.center();
-    const double exterior = std::min(r.width(), r.height()) / 2.0;
-    const double interior = exterior * 0.42;
-    for (int i = 0; i < 10; ++i) {
-        const double radio = i % 2 == 0 ? exterior : interior;
-        const double angulo = -M_PI / 2 + i * M_PI / 5;
-        const QPointF punto(c.x() + radio * std::cos(angulo), c.y() + radio * std::sin(angulo));
-        if (i == 0) {
-            camino.moveTo(punto);
-        } else {
-            camino.lineTo(punto);
-        }
-    }
-    camino.closeSubpath();
-    return camino;
+    return logos::estrella(r.center(), std::min(r.width(), r.height()) / 2.0);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <QtMath>
 
 namespace logos {
-namespace {
 
 QPainterPath estrella(QPointF centro, double radio) {
     QPainterPath path;
@@ -23,8 +22,6 @@ QPainterPath estrella(QPointF centro, double radio) {
     path.closeSubpath();
     return path;
 }
-
-}  // namespace
 
 QPixmap operador(const QSize& size, bool pulsado) {
     QPixmap pm(size);
