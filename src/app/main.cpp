@@ -175,6 +175,9 @@ int comprobar(const Opciones& o, int argc, char** argv) {
     QTextStream err(stderr);
     QString error;
     const QString dir = carpeta(o, &error);
+    if (!error.isEmpty()) {
+        err << error << "\n";
+    }
     AppState state;
     if (!state.abre(dir)) {
         err << QStringLiteral("No se pueden leer los ficheros de datos de %1.").arg(dir) << "\n";
