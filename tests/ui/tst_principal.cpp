@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 
 #include "TestSupport.h"
 #include "data/Fechas.h"
@@ -61,6 +63,7 @@ private slots:
     void ficherosMalos_data();
     void ficherosMalos();
     void botonesEnEspanol();
+    void eliminarPenaRehaceLasVistas();
 };
 
 void TstPrincipal::primeraVezEnCarpetaVacia() {
@@ -292,6 +295,47 @@ void TstPrincipal::botonesEnEspanol() {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sí"));
     QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("No"));
+}
+
+void TstPrincipal::eliminarPenaRehaceLasVistas() {
+    TempData dir;
+    const QDate martes(2014, 2, 11);
+    dir.writeDraws({sorteo(martes, {1, 2, 3, 4, 5}, {1, 2})});
+    dir.writePenas({penaSencilla(QStringLiteral("UNO"), QStringLiteral("Todos"), martes,
+                                 {{1, 2, 3, 4, 5, 1, 2}}),
+                    penaSencilla(QStringLiteral("DOS"), QStringLiteral("Todos"), martes,
+                                 {{1, 2, 10, 11, 12, 3, 4}})});
+    Ventana v(dir.path(), martes);
+    QCOMPARE(v.texto(QStringLiteral("Label9_2")), QStringLiteral("2"));
+    auto* resultados = v.find<QTableView>(QStringLiteral("ListView2"));
+    auto penasMostradas = [resultados] {
+        QStringList out;
+        const QAbstractItemModel* m = resultados->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QString t = m->index(r, 8).data().toString();
+            if (t.startsWith(QStringLiteral("PEÑA "))) {
+                out << t.trimmed();
+            }
+        }
+        return out;
+    };
+    QCOMPARE(penasMostradas(),
+             QStringList({QStringLiteral("PEÑA UNO"), QStringLiteral("PEÑA DOS")}));
+
+    // The user picks the first peña on the manager tab and confirms.
+    v.w->tabs()->setCurrentIndex(2);
+    v.w->show();
+    auto* lista = v.find<QTreeView>(QStringLiteral("ListView1"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualRect(lista->model()->index(0, 0)).center());
+    v.fakes.messages.setNextAnswer(MessageAnswer::Yes);
+    QTest::mouseClick(v.find<QPushButton>(QStringLiteral("Command3")), Qt::LeftButton);
+
+    QCOMPARE(v.fakes.messages.boxes.last().text,
+             QStringLiteral("¿Seguro que quieres eliminar la Peña UNO?"));
+    QCOMPARE(v.texto(QStringLiteral("Label9_2")), QStringLiteral("1"));
+    QCOMPARE(penasMostradas(), QStringList({QStringLiteral("PEÑA DOS")}));
+    QCOMPARE(dir.readPenas().size(), 1);
 }
 
 QTEST_MAIN(TstPrincipal)
