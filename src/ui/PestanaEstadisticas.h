@@ -9,7 +9,6 @@ class QRadioButton;
 class QScrollBar;
 class QTreeWidget;
 
-namespace QtCharts {}
 class QChartView;
 
 // The "Estadísticas" tab: the stored draws with the frequency chart of numbers and stars.
