@@ -6,9 +6,6 @@
 
 namespace {
 
-// The archive and the peña file hold at most 32 766 records each (16-bit record counts).
-constexpr qint64 kMaxRegistros = 32766;
-
 // Category by (numbers hit, stars hit), for the bounds a bet can reach.
 struct TablaCategorias {
     quint8 c[11][6]{};

@@ -11,7 +11,7 @@ void imprime(const Listado& listado, QTextStream& out) {
 }
 
 bool hayPenaMultiple(AppState& state) {
-    const qint64 n = std::min<qint64>(state.apuestas.count(), 32766);
+    const qint64 n = std::min(state.apuestas.count(), kMaxRegistros);
     for (qint64 k = 1; k <= n; ++k) {
         Pena p;
         if (state.apuestas.read(k, p) && p.esMultiple()) {

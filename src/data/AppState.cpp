@@ -3,11 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-// The archive holds at most 32 766 draws: nuevosorteo is a 16-bit value.
-constexpr qint64 kMaxSorteos = 32766;
-}  // namespace
-
 QString rutaDeCarpeta(const QString& folder) {
     QString r = QDir::cleanPath(QDir(folder).absolutePath());
     if (!r.endsWith(QLatin1Char('/'))) {
@@ -31,7 +26,7 @@ void AppState::cierra() {
 }
 
 void AppState::escanea() {
-    const qint64 count = std::min(numeros.count(), kMaxSorteos);
+    const qint64 count = std::min(numeros.count(), kMaxRegistros);
     nuevosorteo = static_cast<qint16>(count + 1);
     sorteoactual = Sorteo{};
     if (count > 0) {

@@ -5,6 +5,9 @@
 #include "data/RecordFile.h"
 #include "data/Registros.h"
 
+// Either file holds at most 32 766 records: nuevosorteo and nuevapena are 16-bit values.
+inline constexpr qint64 kMaxRegistros = 32766;
+
 using DrawFile = TypedRecordFile<Sorteo>;
 using PenaFile = TypedRecordFile<Pena>;
 

@@ -4,7 +4,7 @@
 #include "data/Texto1252.h"
 
 namespace {
-constexpr int kMaxPenas = 32766;
+constexpr int kMaxPenas = static_cast<int>(kMaxRegistros);
 
 EditorPena::Aviso error(const QString& texto, MessageIcon icono) {
     return EditorPena::Aviso{texto, QStringLiteral("Error"), icono};

@@ -12,7 +12,7 @@ namespace penas {
 
 namespace {
 
-constexpr int kMaxPenas = 32766;
+constexpr int kMaxPenas = static_cast<int>(kMaxRegistros);
 
 int combinaciones(int n, int k) {
     int r = 1;

@@ -68,7 +68,7 @@ Resumen resumen(AppState& state, const QDate& hoy) {
 
     // Draws: count those the peñas took part in, from the first one on or after `desde`.
     const QByteArray sorteos = state.numeros.readAll();
-    const qint64 numSorteos = std::min<qint64>(sorteos.size() / Sorteo::kTamano, 32766);
+    const qint64 numSorteos = std::min<qint64>(sorteos.size() / Sorteo::kTamano, kMaxRegistros);
     if (numPenas > 0) {
         bool pasado = false;
         for (qint64 i = 0; i < numSorteos; ++i) {
@@ -79,10 +79,8 @@ Resumen resumen(AppState& state, const QDate& hoy) {
             }
         }
     }
-    state.nuevosorteo = static_cast<qint16>(numSorteos + 1);
-    state.sorteoactual =
-        numSorteos > 0 ? Sorteo::fromBytes(sorteos.constData() + (numSorteos - 1) * Sorteo::kTamano)
-                       : Sorteo{};
+    // The archive scan proper: the draw count and the newest draw.
+    state.escanea();
 
     // Last update.
     const double fecha = state.sorteoactual.fecha;
