@@ -139,36 +139,42 @@ struct Comprobacion::Paso {
     int penaactual = 0;  // index of the peña being handled
 };
 
-bool Comprobacion::lee(Paso& p) {
-    const qint64 d = std::min(state_.numeros.count(), kMaxRegistros);
-    if (d > 0) {
-        const QByteArray bytes = state_.numeros.readAll();
-        if (bytes.size() < d * Sorteo::kTamano) {
-            error_ = QStringLiteral(
-                         "No se han podido comprobar las peñas: no se puede leer "
-                         "el fichero de sorteos numeros.dat.\n%1")
-                         .arg(state_.numeros.errorString());
-            return false;
-        }
-        p.sorteos.reserve(d);
-        for (qint64 k = 0; k < d; ++k) {
-            p.sorteos.push_back(Sorteo::fromBytes(bytes.constData() + k * Sorteo::kTamano));
-        }
+namespace {
+
+// Every record of `file` (at most kMaxRegistros) in one read; false when the read falls short.
+template <class Record>
+bool leeTodos(TypedRecordFile<Record>& file, std::vector<Record>& out) {
+    const qint64 count = std::min(file.count(), kMaxRegistros);
+    if (count == 0) {
+        return true;
     }
-    const qint64 n = std::min(state_.apuestas.count(), kMaxRegistros);
-    if (n > 0) {
-        const QByteArray bytes = state_.apuestas.readAll();
-        if (bytes.size() < n * Pena::kTamano) {
-            error_ = QStringLiteral(
-                         "No se han podido comprobar las peñas: no se puede leer "
-                         "el fichero de peñas apuestas.dat.\n%1")
-                         .arg(state_.apuestas.errorString());
-            return false;
-        }
-        p.penas.reserve(n);
-        for (qint64 k = 0; k < n; ++k) {
-            p.penas.push_back(Pena::fromBytes(bytes.constData() + k * Pena::kTamano));
-        }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < count * Record::kTamano) {
+        return false;
+    }
+    out.reserve(count);
+    for (qint64 k = 0; k < count; ++k) {
+        out.push_back(Record::fromBytes(bytes.constData() + k * Record::kTamano));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Comprobacion::lee(Paso& p) {
+    if (!leeTodos(state_.numeros, p.sorteos)) {
+        error_ = QStringLiteral(
+                     "No se han podido comprobar las peñas: no se puede leer "
+                     "el fichero de sorteos numeros.dat.\n%1")
+                     .arg(state_.numeros.errorString());
+        return false;
+    }
+    if (!leeTodos(state_.apuestas, p.penas)) {
+        error_ = QStringLiteral(
+                     "No se han podido comprobar las peñas: no se puede leer "
+                     "el fichero de peñas apuestas.dat.\n%1")
+                     .arg(state_.apuestas.errorString());
+        return false;
     }
     p.dias.resize(p.penas.size());
     p.valida.resize(p.penas.size());
