@@ -282,12 +282,8 @@ bool Comprobacion::compruebasencillas(int n, const Controles& controles, Parpade
     return graba(p);
 }
 
-void Comprobacion::bloqueSencillo(Paso& p, int j, int si, bool& premioSorteo) {
-    Pena& pena = p.penas[j];
-    const Sorteo& s = p.vista.sorteos[si];
-    std::vector<Fila>& filas = p.vista.filas;
-    const size_t inicio = filas.size();
-
+// The three header rows of a block (empty, peña, date); returns the row they share.
+Fila Comprobacion::cabeceras(std::vector<Fila>& filas, int j, int si) {
     Fila base;
     base.pena = static_cast<quint16>(j);
     base.sorteo = static_cast<quint16>(si);
@@ -295,6 +291,16 @@ void Comprobacion::bloqueSencillo(Paso& p, int j, int si, bool& premioSorteo) {
         base.tipo = tipo;
         filas.push_back(base);
     }
+    return base;
+}
+
+void Comprobacion::bloqueSencillo(Paso& p, int j, int si, bool& premioSorteo) {
+    Pena& pena = p.penas[j];
+    const Sorteo& s = p.vista.sorteos[si];
+    std::vector<Fila>& filas = p.vista.filas;
+    const size_t inicio = filas.size();
+
+    const Fila base = cabeceras(filas, j, si);
 
     const bool cuenta = cuentaSorteo(pena, s.fecha);
     const bool soloPremios = p.controles.soloPremios;
@@ -378,13 +384,7 @@ void Comprobacion::bloqueMultiple(Paso& p, int j, int si) {
     std::vector<Fila>& filas = p.vista.filas;
     const size_t inicio = filas.size();
 
-    Fila base;
-    base.pena = static_cast<quint16>(j);
-    base.sorteo = static_cast<quint16>(si);
-    for (quint8 tipo : {Fila::Vacia, Fila::Cabecera, Fila::Fecha}) {
-        base.tipo = tipo;
-        filas.push_back(base);
-    }
+    const Fila base = cabeceras(filas, j, si);
 
     Fila a = base;
     a.tipo = Fila::Apuesta;

@@ -97,6 +97,7 @@ private:
     bool empieza(Paso& paso, int n);
     void alcanzaElMasNuevo(Paso& paso, int j);
     bool graba(const Paso& paso);
+    static Fila cabeceras(std::vector<Fila>& filas, int j, int si);
     void bloqueSencillo(Paso& paso, int j, int indiceSorteo, bool& premioSorteo);
     void bloqueMultiple(Paso& paso, int j, int indiceSorteo);
     void premiosmultiple(Paso& paso, int h);
