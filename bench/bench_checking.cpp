@@ -20,9 +20,9 @@
 
 #include "checking/Comprobacion.h"
 #include "checking/FilasModel.h"
-#include "checking/ResultsView.h"
+#include "checking/gui/ResultsView.h"
 #include "data/Fechas.h"
-#include "ui/Fuentes.h"
+#include "ui/gui/Fuentes.h"
 
 namespace {
 

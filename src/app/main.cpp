@@ -10,10 +10,10 @@
 
 #include "checking/ComprobarCli.h"
 #include "data/AppState.h"
-#include "ui/Arranque.h"
+#include "ui/gui/Arranque.h"
 #include "ui/CarpetaDatos.h"
-#include "ui/Principal.h"
-#include "ui/QtPlatform.h"
+#include "ui/gui/Principal.h"
+#include "platform/gui/QtPlatform.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.version) {
-        out << "Brindel " << BRINDEL_VERSION << "\n";
+        out << "Brindel " << versionPrograma() << "\n";
         return 0;
     }
     if (o.comprobar) {

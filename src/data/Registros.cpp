@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include "data/Fechas.h"
+#include "data/Juego.h"
 #include "data/Texto1252.h"
 
 namespace {
@@ -31,11 +32,11 @@ double getDouble(const char* p) {
 
 bool Sorteo::valoresValidos() const {
     for (int i = 0; i < 5; ++i) {
-        if (numeros[i] < 1 || numeros[i] > 50) {
+        if (!juego::numeroValido(numeros[i])) {
             return false;
         }
     }
-    return numeros[5] >= 1 && numeros[5] <= 11 && numeros[6] >= 1 && numeros[6] <= 11;
+    return juego::estrellaValida(numeros[5], fecha) && juego::estrellaValida(numeros[6], fecha);
 }
 
 QByteArray Sorteo::toBytes() const {
@@ -94,12 +95,12 @@ bool Pena::valida() const {
     const int s = estrellasPorApuesta();
     for (int b = 1; b <= filas(); ++b) {
         for (int j = 1; j <= n; ++j) {
-            if (numero(j, b) < 1 || numero(j, b) > 50) {
+            if (!juego::numeroValido(numero(j, b))) {
                 return false;
             }
         }
         for (int j = 1; j <= s; ++j) {
-            if (estrella(j, b) < 1 || estrella(j, b) > 11) {
+            if (!juego::estrellaValida(estrella(j, b), fecha)) {
                 return false;
             }
         }

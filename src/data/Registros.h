@@ -19,7 +19,7 @@ struct Sorteo {
     qint16 numero(int i) const { return numeros[i - 1]; }    // i = 1..5
     qint16 estrella(int j) const { return numeros[4 + j]; }  // j = 1..2
 
-    // Every number in 1..50 and every star in 1..11.
+    // Every number and star in the range of the game of its date.
     bool valoresValidos() const;
 
     QByteArray toBytes() const;

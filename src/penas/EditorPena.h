@@ -10,7 +10,7 @@
 
 #include "data/AppState.h"
 #include "data/Registros.h"
-#include "ui/Platform.h"
+#include "platform/Platform.h"
 
 // The peña editor without its window: the boxes of the ticket, the curtain between the number
 // and the star phase of a bet, the list of completed bets and the save.

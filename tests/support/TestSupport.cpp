@@ -13,6 +13,25 @@ MessageAnswer FakeMessages::show(const QString& text, const QString& title, Mess
     return answers.isEmpty() ? MessageAnswer::Yes : answers.dequeue();
 }
 
+bool FakeDownloader::download(const QUrl& url, const QString& path, QString* error) {
+    requested << url;
+    const auto it = files.constFind(url);
+    if (it == files.constEnd()) {
+        if (error) {
+            *error = QStringLiteral("No se ha podido descargar %1.").arg(url.toString());
+        }
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::copy(*it, path)) {
+        if (error) {
+            *error = QStringLiteral("No se ha podido escribir %1.").arg(path);
+        }
+        return false;
+    }
+    return true;
+}
+
 double dia(int y, int m, int d) {
     return fechas::toDia(QDate(y, m, d));
 }

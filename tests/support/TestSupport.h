@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QQueue>
@@ -12,7 +13,7 @@
 
 #include "data/AppState.h"
 #include "data/Registros.h"
-#include "ui/Platform.h"
+#include "platform/Platform.h"
 
 // A clock that stands still at the time the test sets.
 class FakeClock : public Clock {
@@ -53,12 +54,47 @@ public:
     QList<QUrl> opened;
 };
 
-// The three doubles together, handed out as Services.
+// Answers file dialogs from a queue of paths (empty, that is Cancel, when the queue is empty)
+// and records what was asked.
+class FakeFileDialogs : public FileDialogService {
+public:
+    struct Request {
+        QString title;
+        QString folder;
+        QStringList filters;
+    };
+    QString openFile(const QString& title, const QString& folder,
+                     const QStringList& filters) override {
+        requests << Request{title, folder, filters};
+        return answers.isEmpty() ? QString() : answers.dequeue();
+    }
+    QString saveFile(const QString& title, const QString& proposed,
+                     const QStringList& filters) override {
+        requests << Request{title, proposed, filters};
+        return answers.isEmpty() ? QString() : answers.dequeue();
+    }
+    QList<Request> requests;
+    QQueue<QString> answers;
+};
+
+// Serves each address from a local file set by the test, or fails; records the addresses.
+class FakeDownloader : public FileDownloader {
+public:
+    bool download(const QUrl& url, const QString& path, QString* error = nullptr) override;
+    QHash<QUrl, QString> files;  // address -> local file to copy
+    QList<QUrl> requested;
+};
+
+// The doubles together, handed out as Services.
 struct FakeServices {
     FakeClock clock;
     FakeMessages messages;
     FakeDesktop desktop;
-    Services services() { return Services{&clock, &messages, &desktop}; }
+    FakeFileDialogs fileDialogs;
+    FakeDownloader downloader;
+    Services services() {
+        return Services{&clock, &messages, &desktop, &fileDialogs, &downloader};
+    }
 };
 
 // Builders for records.

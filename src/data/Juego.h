@@ -1,0 +1,24 @@
+#pragma once
+
+// The ranges of the game, kept here and nowhere else: numbers are 1..kMaxNumero, and the stars
+// a draw or a bet may hold depend on its date.
+namespace juego {
+
+inline constexpr int kMaxNumero = 50;
+// The highest star of any date: the size of every per-star table.
+inline constexpr int kTopeEstrellas = 11;
+
+// The highest star of the game played on day `dia` (a stored day number).
+inline constexpr int estrellaMaxima(double dia) {
+    (void)dia;
+    return kTopeEstrellas;
+}
+
+inline constexpr bool numeroValido(int n) {
+    return n >= 1 && n <= kMaxNumero;
+}
+inline constexpr bool estrellaValida(int e, double dia) {
+    return e >= 1 && e <= estrellaMaxima(dia);
+}
+
+}  // namespace juego

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "data/AppState.h"
+#include "penas/Penas.h"
+#include "platform/Platform.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+class Crea;
+class Creamenu;
+class GraficoAciertos;
+class PenaListModel;
+
+// The "Gestor de peñas" tab: the peña list and the detail of one peña, with the buttons that
+// create, delete and print peñas. It also owns the left panel's "Suma aciertos peñas:" box.
+//
+// Which peña a deletion or a printout acts on: `penaelegida`, the record the user last
+// clicked, whose detail is then on screen. Every rebuild of the list sets it back to 0, because
+// records may have moved (a deletion closes the gap) and the rebuild shows record 1; the user
+// then clicks the peña again. The deletion asks about the name of record `penaelegida` itself,
+// read from the file, so the name in the question is always the one removed.
+class GestorTab : public QWidget {
+    Q_OBJECT
+public:
+    GestorTab(AppState& state, Services services, QWidget* parent = nullptr);
+
+    // The left panel's box with the totals of every peña; the main window places it.
+    QWidget* sumaAciertosBox() const { return sumaBox_; }
+
+    // Rebuilds the list, the detail of peña 1 and the totals. `sorteosjugados` comes from the
+    // General summary's scan.
+    void listapenas(int sorteosjugados);
+    // Shows peña k (1-based record number) in the detail.
+    void verpena(int k);
+
+    // "Crear peña nueva": opens the bet-mode chooser without blocking.
+    void creaPenaNueva();
+    // Closes the chooser, the editor and the printing window, whichever is open.
+    void cierraVentanas();
+
+    // "Eliminar peña" (Command3 and its icon).
+    void eliminaPenaElegida();
+    // "Imprimir" (Command2): refuses while no peña is chosen, else calls imprimir().
+    void pulsaImprimir();
+    // Printing of peña `penaelegida()`; filled in by the printing window.
+    void imprimir();
+
+    // The record last clicked, 0 when none (see the class comment).
+    int penaelegida() const { return penaelegida_; }
+
+    // The windows this tab opened, while they are open.
+    Creamenu* creamenu() const;
+    Crea* crea() const;
+
+signals:
+    // The value beside "- Peñas registradas a comprobar:".
+    void numeroPenas(const QString& text);
+    // A peña was deleted: the summary and the results views must follow.
+    void penaEliminada();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void ajustaListas();
+    void construyeTab();
+    void construyeSuma();
+    void muestraDetalle(const penas::Detalle& d);
+    void muestraTotales(const penas::Totales& t);
+    void filaPulsada(int fila);
+    void abreEditor();
+
+    AppState& state_;
+    Services services_;
+    int penaelegida_ = 0;
+    bool reconstruyendo_ = false;
+    int altoListas_ = 15;
+
+    PenaListModel* modelo_;
+    QTreeView* listView1_;
+    QPushButton* command2_;
+    QPushButton* command3_;
+    QPushButton* command4_;
+    QToolButton* image1_0_;
+    QToolButton* image1_1_;
+    QListWidget* list1_;
+    QListWidget* list2_;
+    QWidget* frame4_;
+    GraficoAciertos* msChart3_;
+    QLabel* label16_;
+    QLabel* label17_;
+    QGroupBox* frame1_;
+    std::array<QLabel*, 13> label3_{};
+
+    QWidget* sumaBox_;
+    QLabel* label13_;
+    GraficoAciertos* msChart2_;
+    QLabel* text4_;
+    QLabel* text5_;
+
+    QPointer<Creamenu> creamenu_;
+    QPointer<Crea> crea_;
+};

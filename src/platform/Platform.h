@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <QString>
+#include <QUrl>
+
+// The services of the desktop that behaviour depends on. Windows and logic reach the desktop
+// only through these, so tests can replace each with a double.
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    QDate today() const { return now().date(); }
+};
+
+enum class MessageIcon { Information, Warning, Critical, Question };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // Shows a modal message box; an empty title becomes the program's name.
+    virtual MessageAnswer show(const QString& text, const QString& title, MessageIcon icon,
+                               MessageButtons buttons = MessageButtons::Ok) = 0;
+};
+
+class DesktopService {
+public:
+    virtual ~DesktopService() = default;
+    // Hands a web address, a mailto: address or a document to the desktop's default handler.
+    virtual bool open(const QUrl& url) = 0;
+};
+
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // Asks for an existing file to open, starting in `folder`; `filters` are Qt name filters
+    // ("Archivos de sorteos (numeros.dat)"). Returns the chosen path, empty on Cancel.
+    virtual QString openFile(const QString& title, const QString& folder,
+                             const QStringList& filters) = 0;
+    // Asks for a file to write, proposing `proposed`. Returns the path, empty on Cancel.
+    virtual QString saveFile(const QString& title, const QString& proposed,
+                             const QStringList& filters) = 0;
+};
+
+class FileDownloader {
+public:
+    virtual ~FileDownloader() = default;
+    // Downloads `url` into the file `path`, waiting a bounded time. The file is replaced only
+    // by a complete answer; on failure it is left as it was and `error` says why.
+    virtual bool download(const QUrl& url, const QString& path, QString* error = nullptr) = 0;
+};
+
+// The services one window needs, passed down from the main window. A service a caller does
+// not use may stay null.
+struct Services {
+    Clock* clock = nullptr;
+    MessageService* messages = nullptr;
+    DesktopService* desktop = nullptr;
+    FileDialogService* fileDialogs = nullptr;
+    FileDownloader* downloader = nullptr;
+};
+
+// The program's version, from the build: "1.2.31".
+inline QString versionPrograma() {
+    return QStringLiteral(BRINDEL_VERSION);
+}

@@ -1,0 +1,116 @@
+#include "ui/gui/Logos.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+namespace logos {
+
+QPainterPath estrella(QPointF centro, double radio) {
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2 == 0) ? radio : radio * 0.42;
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const QPointF p(centro.x() + r * std::cos(a), centro.y() + r * std::sin(a));
+        if (i == 0) {
+            path.moveTo(p);
+        } else {
+            path.lineTo(p);
+        }
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QPixmap operador(const QSize& size, bool pulsado) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2);
+    const QPointF shift = pulsado ? QPointF(1, 1) : QPointF(0, 0);
+
+    // Shadow, then the card.
+    if (!pulsado) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.drawRoundedRect(r.translated(2, 2), 10, 10);
+    }
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, pulsado ? QColor(230, 230, 230) : QColor(255, 255, 255));
+    g.setColorAt(1, pulsado ? QColor(200, 206, 220) : QColor(226, 234, 250));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(0, 61, 138), 2));
+    p.drawRoundedRect(r.translated(shift), 10, 10);
+
+    // The emblem: a blue disc with the lottery's five-pointed star ring.
+    const QRectF card = r.translated(shift);
+    const double d = card.height() * 0.66;
+    const QPointF c(card.left() + 8 + d / 2, card.center().y());
+    QRadialGradient disc(c, d / 2);
+    disc.setColorAt(0, QColor(40, 110, 220));
+    disc.setColorAt(1, QColor(0, 50, 140));
+    p.setPen(Qt::NoPen);
+    p.setBrush(disc);
+    p.drawEllipse(c, d / 2, d / 2);
+    p.setBrush(QColor(255, 210, 0));
+    for (int i = 0; i < 5; ++i) {
+        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+        p.drawPath(estrella(QPointF(c.x() + d * 0.3 * std::cos(a), c.y() + d * 0.3 * std::sin(a)),
+                            d * 0.11));
+    }
+
+    // The operator's letters and what the button does.
+    const QRectF texto(c.x() + d / 2 + 6, card.top() + 6, card.right() - c.x() - d / 2 - 10,
+                       card.height() - 12);
+    QFont f(QStringLiteral("Arial"), 13);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0, 61, 138));
+    p.drawText(texto.adjusted(0, 0, 0, -texto.height() / 2), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("ONLAE"));
+    QFont g2(QStringLiteral("Arial"), 7);
+    g2.setBold(true);
+    p.setFont(g2);
+    p.setPen(QColor(200, 20, 20));
+    p.drawText(texto.adjusted(0, texto.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("Bajar sorteos"));
+    return pm;
+}
+
+QPixmap sobre(const QSize& size) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 3, -2, -3);
+    p.setPen(QPen(QColor(120, 90, 20), 1.2));
+    p.setBrush(QColor(255, 236, 160));
+    p.drawRect(r);
+    QPainterPath solapa;
+    solapa.moveTo(r.topLeft());
+    solapa.lineTo(r.center().x(), r.center().y() + 1);
+    solapa.lineTo(r.topRight());
+    p.drawPath(solapa);
+    return pm;
+}
+
+QPixmap icono(int side) {
+    QPixmap pm(side, side);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(side / 2.0, side / 2.0);
+    QRadialGradient g(c - QPointF(side * 0.15, side * 0.15), side * 0.6);
+    g.setColorAt(0, QColor(80, 150, 255));
+    g.setColorAt(1, QColor(0, 40, 130));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(c, side * 0.47, side * 0.47);
+    p.setBrush(QColor(255, 210, 0));
+    p.drawPath(estrella(c, side * 0.3));
+    return pm;
+}
+
+}  // namespace logos

@@ -1,0 +1,248 @@
+#include "ui/gui/Principal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include "checking/gui/ResultsView.h"
+#include "penas/gui/GestorTab.h"
+#include "platform/Direcciones.h"
+#include "ui/gui/GeneralTab.h"
+#include "ui/gui/LeftPanel.h"
+#include "ui/gui/Logos.h"
+#include "ui/gui/PestanaEstadisticas.h"
+#include "ui/gui/PestanaSorteos.h"
+#include "ui/gui/Twips.h"
+
+Principal::Principal(AppState& state, Services services, QWidget* parent)
+    : QMainWindow(parent), state_(state), services_(services) {
+    setObjectName(QStringLiteral("Principal"));
+    setWindowTitle(QStringLiteral("Brindel - Comprueba tus Euromillones por internet. v.%1")
+                       .arg(versionPrograma()));
+    setWindowIcon(QIcon(logos::icono(64)));
+    // Fixed single border, no minimise or maximise button, 11865 x 8055 twips.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(tw(11865), tw(8055));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    panel_ = new LeftPanel(central);
+    layout->addWidget(panel_);
+
+    sstab1_ = new QTabWidget(central);
+    sstab1_->setObjectName(QStringLiteral("SSTab1"));
+    sstab1_->setDocumentMode(false);
+    sstab1_->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 4px 14px; font-weight: bold; }"
+                       "QTabBar::tab:selected { color: #12347f; }"));
+    QWidget* margen = new QWidget(central);
+    auto* ml = new QHBoxLayout(margen);
+    ml->setContentsMargins(4, 4, 4, 4);
+    ml->addWidget(sstab1_);
+    layout->addWidget(margen, 1);
+    setCentralWidget(central);
+
+    results_ = new ResultsView(state_, services_);
+    general_ = new GeneralTab(results_);
+    gestor_ = new GestorTab(state_, services_);
+    sstab1_->addTab(general_, QStringLiteral("General"));
+    sstab1_->addTab(new PestanaSorteos(state_), QStringLiteral("Sorteos"));
+    sstab1_->addTab(gestor_, QStringLiteral("Gestor de peñas"));
+    sstab1_->addTab(new PestanaEstadisticas(state_), QStringLiteral("Estadísticas"));
+    panel_->setSumaAciertos(gestor_->sumaAciertosBox());
+    results_->setControles(general_->check1(), general_->check2(), panel_->label19());
+    results_->setShape2(general_->shape2());
+
+    connect(sstab1_, &QTabWidget::currentChanged, this, [this] { results_->paraparpadeo(); });
+    connect(general_, &GeneralTab::escalaCambiada, this, [this] { refrescar(); });
+    connect(general_, &GeneralTab::historicoPulsado, this, [this] {
+        panel_->label19()->clear();
+        refrescar();
+    });
+    connect(general_, &GeneralTab::soloPremiosPulsado, this, [this] { refrescar(); });
+    connect(gestor_, &GestorTab::numeroPenas, general_, &GeneralTab::setNumeroPenas);
+    connect(gestor_, &GestorTab::penaEliminada, this, &Principal::trasEliminarPena);
+    connect(panel_, &LeftPanel::correoPedido, this, [this] {
+        services_.desktop->open(
+            QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(direcciones::kCorreoSoporte))));
+    });
+
+    creaMenus();
+}
+
+Principal::~Principal() = default;
+
+void Principal::creaMenus() {
+    auto accion = [this](QMenu* menu, const char* name, const QString& text) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    auto sinHacer = [](QAction* a) { a->setEnabled(false); };
+
+    QMenu* general = menuBar()->addMenu(QStringLiteral("General"));
+    general->setObjectName(QStringLiteral("MenuGeneral"));
+    sinHacer(accion(general, "Baja", QStringLiteral("Bajar Sorteos nuevos")));
+    connect(accion(general, "Crearp", QStringLiteral("Crear peña nueva")), &QAction::triggered,
+            this, [this] { gestor_->creaPenaNueva(); });
+    sinHacer(accion(general, "borrpe",
+                    QStringLiteral("Borrar sorteos almacenados/Reset aciertos peñas")));
+
+    QMenu* sen = general->addMenu(QStringLiteral("Sencillas"));
+    sen->menuAction()->setObjectName(QStringLiteral("sen"));
+    QMenu* mult = general->addMenu(QStringLiteral("Múltiples"));
+    mult->menuAction()->setObjectName(QStringLiteral("Mult"));
+    struct Filtro {
+        QMenu* menu;
+        const char* name;
+        const char* text;
+        int vista, soloPremios, historico;  // -1: leave the check box as it is
+    };
+    const Filtro filtros[] = {
+        {sen, "sencillas", "Todos los resultados", 0, -1, -1},
+        {sen, "verpremio", "Sólo si hay premio", 0, 1, 0},
+        {sen, "verhisto",
+         "Histórico (resultados sorteos anteriores a la fecha de creación de las peñas)", 0, 0, 1},
+        {sen, "verprehi", "Sólo si hay premios + histórico", 0, 1, 1},
+        {mult, "Multiples", "Todos los resultados", 1, -1, -1},
+        {mult, "verpremiom", "Sólo si hay premio", 1, 1, 0},
+        {mult, "verhistom",
+         "Histórico (resultados sorteos anteriores a la fecha de creacón de las peñas)", 1, 0, 1},
+        {mult, "verpreim", "Sólo si hay premios + histórico", 1, 1, 1},
+    };
+    for (const Filtro& f : filtros) {
+        connect(accion(f.menu, f.name, QString::fromUtf8(f.text)), &QAction::triggered, this,
+                [this, f] { filtro(f.vista, f.soloPremios, f.historico); });
+    }
+    general->addSeparator();
+    connect(accion(general, "salir", QStringLiteral("Salir")), &QAction::triggered, this,
+            &Principal::salir);
+
+    QMenu* ver = menuBar()->addMenu(QStringLiteral("Ver"));
+    ver->setObjectName(QStringLiteral("MenuVer"));
+    const std::pair<const char*, const char*> pestanas[] = {
+        {"gene", "Pestaña General"},
+        {"ultimo", "Pestaña Último sorteo"},
+        {"Gestor", "Pestaña Gestor de peñas"},
+        {"esta", "Pestaña Estadísticas"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        connect(accion(ver, pestanas[i].first, QString::fromUtf8(pestanas[i].second)),
+                &QAction::triggered, this, [this, i] { sstab1_->setCurrentIndex(i); });
+    }
+
+    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
+    ayuda->setObjectName(QStringLiteral("MenuAyuda"));
+    sinHacer(accion(ayuda, "Leer", QStringLiteral("Leer mensaje del Jefe")));
+    connect(accion(ayuda, "web", QStringLiteral("Web del programa")), &QAction::triggered, this,
+            [this] { services_.desktop->open(QUrl(QLatin1String(direcciones::kWebPrograma))); });
+    sinHacer(accion(ayuda, "acerca", QStringLiteral("Acerca de...")));
+}
+
+void Principal::filtro(int vista, int soloPremios, int historico) {
+    sstab1_->setCurrentIndex(0);
+    results_->seleccionaVista(vista);
+    // Check2 first, then Check1: each change rebuilds the views once.
+    if (soloPremios >= 0) {
+        general_->check2()->setChecked(soloPremios == 1);
+    }
+    if (historico >= 0) {
+        general_->check1()->setChecked(historico == 1);
+    }
+}
+
+void Principal::carga(const QString& folder) {
+    // 50 twips from the top and 25 from the left of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().topLeft() + QPoint(tw(25), tw(50)));
+    }
+    state_.abre(folder);
+    resumen();
+    refrescar();
+    results_->seleccionaVista(0);
+    cargada_ = true;
+}
+
+void Principal::resumen() {
+    resumen_ = ::resumen(state_, services_.clock->today());
+    sorteosjugados_ = resumen_.sorteosjugados;
+    general_->muestraResumen(resumen_);
+    gestor_->listapenas(sorteosjugados_);
+}
+
+void Principal::refrescar() {
+    results_->compruebasencillas(general_->hscroll1()->value());
+}
+
+void Principal::trasEliminarPena() {
+    resumen();
+    if (general_->hscroll1()->value() == 1) {
+        results_->compruebasencillas(1);
+        results_->compruebamultiples(1);
+    } else {
+        general_->hscroll1()->setValue(1);
+    }
+}
+
+void Principal::activa() {
+    ++activaciones_;
+    if (activaciones_ == 1 && state_.numeroPenas() == 0) {
+        services_.messages->show(
+            QStringLiteral(
+                "Bienvenido a Brindel. Vaya a la pestaña 'Gestor de Peñas' y cree una. La peña "
+                "creada empezará a almacenar resultados a partir de hoy. Si quieres ver los "
+                "resultados de la peña en sorteos anteriores, marque la casilla 'Histórico' de "
+                "la pestaña 'General'."),
+            QStringLiteral("Fichero de peñas vacío"), MessageIcon::Information);
+    }
+    if (state_.penascambiadas) {
+        if (general_->hscroll1()->value() == 1) {
+            results_->compruebasencillas(1);
+            results_->compruebamultiples(1);
+        } else {
+            general_->hscroll1()->setValue(1);
+        }
+        state_.penascambiadas = false;
+        resumen();
+    }
+    gestor_->cierraVentanas();
+}
+
+void Principal::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && cargada_) {
+        // Out of the event: the welcome box is modal and must not run inside it.
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow()) {
+                activa();
+            }
+        });
+    }
+}
+
+void Principal::closeEvent(QCloseEvent* event) {
+    event->accept();
+    salir();
+}
+
+void Principal::salir() {
+    state_.cierra();
+    if (alSalir_) {
+        alSalir_();
+    } else {
+        QCoreApplication::exit(0);
+    }
+}

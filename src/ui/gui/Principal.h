@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "data/AppState.h"
+#include "platform/Platform.h"
+#include "ui/Resumen.h"
+
+class QAction;
+class QTabWidget;
+class GeneralTab;
+class GestorTab;
+class LeftPanel;
+class ResultsView;
+
+// The main window: left panel, the four tabs and the menus. It runs the start-up, the
+// activation and the exit, and the shared rebuilds `resumen` and `refrescar`.
+class Principal : public QMainWindow {
+    Q_OBJECT
+public:
+    Principal(AppState& state, Services services, QWidget* parent = nullptr);
+    ~Principal() override;
+
+    // Start-up: opens the data files in `folder` and builds every view.
+    void carga(const QString& folder);
+    // Activation: the welcome message on the first one, the rebuild after a saved peña, and
+    // the closing of the secondary windows.
+    void activa();
+    // Closes every data file and ends the program.
+    void salir();
+
+    // Rescans the data files and rewrites the summary; ends with the peña list.
+    void resumen();
+    // Rebuilds the results views for the HScroll1 newest draws.
+    void refrescar();
+
+    int sorteosjugados() const { return sorteosjugados_; }
+    int activaciones() const { return activaciones_; }
+    const Resumen& ultimoResumen() const { return resumen_; }
+
+    QTabWidget* tabs() const { return sstab1_; }
+    GeneralTab* general() const { return general_; }
+    GestorTab* gestor() const { return gestor_; }
+    ResultsView* results() const { return results_; }
+    LeftPanel* panel() const { return panel_; }
+
+    // Called instead of ending the process (tests, the screenshot command).
+    void setAlSalir(std::function<void()> f) { alSalir_ = std::move(f); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void creaMenus();
+    void filtro(int vista, int soloPremios, int historico);
+    void trasEliminarPena();
+
+    AppState& state_;
+    Services services_;
+    QTabWidget* sstab1_ = nullptr;
+    GeneralTab* general_ = nullptr;
+    GestorTab* gestor_ = nullptr;
+    ResultsView* results_ = nullptr;
+    LeftPanel* panel_ = nullptr;
+    Resumen resumen_;
+    int sorteosjugados_ = 0;
+    int activaciones_ = 0;
+    bool cargada_ = false;
+    std::function<void()> alSalir_;
+};
