@@ -7,10 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -117,9 +115,7 @@ struct Entorno {
     QTemporaryDir dir;
     AppState state;
     QWidget tab;
-    QCheckBox check1{QStringLiteral("Histórico"), &tab};
-    QCheckBox check2{QStringLiteral("Ver sólo si hay premio"), &tab};
-    QLabel label19{&tab};
+    Controles controles;  // "Histórico" ticked
     ResultsView* rv = nullptr;
     qint64 primeraPasada = 0;  // ms
 
@@ -133,9 +129,8 @@ struct Entorno {
         escribe("apuestas.dat", penas());
         state.abre(dir.path());
         state.escanea();
-        check1.setChecked(true);
+        controles.historico = true;
         rv = new ResultsView(state, Services{}, &tab);
-        rv->setControles(&check1, &check2, &label19);
         rv->setGeometry(0, 0, rv->sizeHint().width(), 300);
         tab.resize(rv->sizeHint().width(), 300);
         tab.show();
@@ -144,7 +139,7 @@ struct Entorno {
         // that follow, as the user moves the scroll bar.
         QElapsedTimer t;
         t.start();
-        rv->compruebasencillas(kSorteos);
+        rv->compruebasencillas(kSorteos, controles);
         primeraPasada = t.elapsed();
     }
 };
@@ -177,7 +172,7 @@ void BM_Refrescar(benchmark::State& st) {
     Entorno& e = entorno();
     const int n = static_cast<int>(st.range(0));
     for (auto _ : st) {
-        e.rv->compruebasencillas(n);
+        e.rv->compruebasencillas(n, e.controles);
     }
     filas(st, e);
     st.counters["VmRSS_MB"] = kib("VmRSS:") / 1024;
@@ -251,7 +246,7 @@ BENCHMARK(BM_SoloAciertos)->Unit(benchmark::kMillisecond);
 // Scrolling the simple view to its last row and painting it.
 void BM_DesplazarAlFinal(benchmark::State& st) {
     Entorno& e = entorno();
-    e.rv->compruebasencillas(kSorteos);
+    e.rv->compruebasencillas(kSorteos, e.controles);
     QTableView* v = e.rv->listView2();
     for (auto _ : st) {
         v->scrollToTop();

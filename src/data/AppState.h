@@ -23,12 +23,6 @@ public:
 
     // Number of stored draws plus one: the record at which the next draw is appended.
     qint16 nuevosorteo = 1;
-    // Number of peñas plus one, or 0 while the peña file is empty (set by the peña list).
-    qint16 nuevapena = 0;
-    // A peña was saved since the main window was last active.
-    bool penascambiadas = false;
-    // Bet mode handed from the chooser to the editor: 0 simple, else 100 + 10 N + S.
-    qint16 modoapuesta = 0;
     // The main window's draw buffer: after a scan, the newest draw or the zero record.
     Sorteo sorteoactual;
 

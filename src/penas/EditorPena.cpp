@@ -32,11 +32,11 @@ void EditorPena::carga() {
     borrarActivo_ = false;
 }
 
-QString EditorPena::label4() const {
+QString EditorPena::titulo() const {
     return QStringLiteral("INTRODUZCA EL NOMBRE, %1 NÚMEROS Y %2 ESTRELLAS:").arg(n_).arg(s_);
 }
 
-QString EditorPena::label5() const {
+QString EditorPena::avisoEstrellas() const {
     return QStringLiteral("MARQUE %1 ESTRELLAS").arg(s_);
 }
 
@@ -121,9 +121,9 @@ void EditorPena::tick() {
         return;
     }
     cortina_ = kCortinaAbajo;
-    label5_ = true;
-    shape4_ = false;
-    label6_ = false;
+    avisoEstrellas_ = true;
+    estrellasTapadas_ = false;
+    faseNumeros_ = false;
     enMarcha_ = false;
     aleatorioActivo_ = true;
 }
@@ -169,9 +169,9 @@ void EditorPena::cierraapuesta() {
     }
     marcas_ = 0;
     cortina_ = kCortinaArriba;
-    label5_ = false;
-    shape4_ = true;
-    label6_ = true;
+    avisoEstrellas_ = false;
+    estrellasTapadas_ = true;
+    faseNumeros_ = true;
 
     if (haylineas_) {
         texto_ += QLatin1Char('\n');
@@ -217,7 +217,7 @@ std::optional<EditorPena::Aviso> EditorPena::aleatorio(QRandomGenerator& generad
     }
     aleatorioActivo_ = false;
     QList<int> sacados;
-    if (label6_) {
+    if (faseNumeros_) {
         for (int i = 0; i < kPrimeraEstrella; ++i) {
             marcadas_[i] = false;
         }
@@ -339,8 +339,6 @@ EditorPena::ResultadoGrabar EditorPena::grabar(AppState& state, const QDate& hoy
             QStringLiteral("No se ha podido grabar la peña.\n%1").arg(state.apuestas.errorString()),
             MessageIcon::Critical)};
     }
-    state.nuevapena = static_cast<qint16>(k + 1);
-    state.penascambiadas = true;
     carga();
     return {std::nullopt, true};
 }

@@ -58,7 +58,7 @@ public:
     void borrar();
     // "Grabar": checks the two dates and the name, then appends the peña to the peña file
     // (`dias` is "Martes", "Viernes" or "Todos"). On success the editor is emptied, ready for
-    // another peña of the same mode, and `state.penascambiadas` is set.
+    // another peña of the same mode.
     struct ResultadoGrabar {
         std::optional<Aviso> aviso;
         bool grabada = false;
@@ -82,12 +82,17 @@ public:
     int cortina() const { return cortina_; }
     bool cortinaEnMarcha() const { return enMarcha_; }
     bool faseEstrellas() const { return cortina_ >= kUmbralEstrellas; }
-    bool label6Visible() const { return label6_; }
-    bool shape4Visible() const { return shape4_; }
-    bool label5Visible() const { return label5_; }
-    QString label5() const;
-    QString label3() const { return QString::number(numapuestas_ + 1); }
-    QString label4() const;
+    // Exactly in the number phase (the window's phase marker); the stars stay covered until
+    // the curtain is down.
+    bool enFaseNumeros() const { return faseNumeros_; }
+    bool estrellasTapadas() const { return estrellasTapadas_; }
+    // "MARQUE 2 ESTRELLAS" on the curtain, shown once it is down.
+    bool avisoEstrellasVisible() const { return avisoEstrellas_; }
+    QString avisoEstrellas() const;
+    // The number of the bet being entered.
+    QString siguienteApuesta() const { return QString::number(numapuestas_ + 1); }
+    // The title across the top: how many numbers and stars a bet takes.
+    QString titulo() const;
 
     bool aleatorioActivo() const { return aleatorioActivo_; }
     bool borrarActivo() const { return borrarActivo_; }
@@ -117,9 +122,9 @@ private:
     bool haylineas_ = false;
     int cortina_ = kCortinaArriba;
     bool enMarcha_ = false;
-    bool label6_ = true;
-    bool shape4_ = true;
-    bool label5_ = false;
+    bool faseNumeros_ = true;
+    bool estrellasTapadas_ = true;
+    bool avisoEstrellas_ = false;
     bool aleatorioActivo_ = true;
     bool borrarActivo_ = false;
     bool grabarActivo_ = false;

@@ -82,8 +82,9 @@ int alturaListas(int filas) {
 Totales totales(bool vacio, int aciertos, int sorteosjugados) {
     Totales t;
     if (vacio) {
-        t.label13 = QStringLiteral("0");
-        t.text4 = QStringLiteral("¡Nunca has acertado nada!");
+        t.sinPenas = true;
+        t.sumaAciertos = QStringLiteral("0");
+        t.efectividad = QStringLiteral("¡Nunca has acertado nada!");
         t.grafico = DatosGrafico{QStringLiteral(" "), 1, 0};
         return t;
     }
@@ -100,10 +101,11 @@ Totales totales(bool vacio, int aciertos, int sorteosjugados) {
     } else {
         resto = 1;
         p = 0.0f;
+        t.sinSorteos = true;
     }
-    t.label13 = QString::number(h);
-    t.text4 = porcentaje(p) + QStringLiteral("% de efectividad en premios");
-    t.text5 = QStringLiteral("en %1 sorteos").arg(d);
+    t.sumaAciertos = QString::number(h);
+    t.efectividad = porcentaje(p) + QStringLiteral("% de efectividad en premios");
+    t.sorteos = QStringLiteral("en %1 sorteos").arg(d);
     t.grafico = DatosGrafico{QStringLiteral(" "), resto, h};
     return t;
 }
@@ -143,12 +145,12 @@ Detalle detalle(const Pena& pena, const QByteArray& sorteos) {
         h += pena.aciertos[c];
     }
     d.grafico.aciertos = h;
-    d.label17 = QStringLiteral("0");
+    d.sorteosParticipados = QStringLiteral("0");
 
     const qsizetype n = sorteos.size() / Sorteo::kTamano;
     if (n == 0) {
         d.grafico.resto = 0;
-        d.label16 = h != 0 ? QStringLiteral("100 %") : QStringLiteral("-");
+        d.efectividad = h != 0 ? QStringLiteral("100 %") : QStringLiteral("-");
         return d;
     }
     // The weekday test is the same for every draw: decide "Todos" once.
@@ -163,16 +165,16 @@ Detalle detalle(const Pena& pena, const QByteArray& sorteos) {
     }
     const float r =
         jugados > 0 ? 100.0f * static_cast<float>(h) / static_cast<float>(jugados) : 0.0f;
-    d.label17 = QString::number(jugados);
-    d.label16 = porcentaje(r) + QStringLiteral(" %");
+    d.sorteosParticipados = QString::number(jugados);
+    d.efectividad = porcentaje(r) + QStringLiteral(" %");
     d.grafico.resto = std::max(0, jugados - h);
     return d;
 }
 
 Detalle detalleVacio() {
     Detalle d;
-    d.label16 = QStringLiteral("-");
-    d.label17 = QStringLiteral("-");
+    d.efectividad = QStringLiteral("-");
+    d.sorteosParticipados = QStringLiteral("-");
     d.contadores.fill(QStringLiteral("0"));
     return d;
 }

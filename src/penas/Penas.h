@@ -40,10 +40,14 @@ struct DatosGrafico {
 
 // The left panel's "Suma aciertos peñas:" box.
 struct Totales {
-    QString label13;  // sum of every counter of every peña
-    QString text4;    // effectiveness
-    QString text5;    // "en N sorteos"
+    QString sumaAciertos;  // sum of every counter of every peña
+    QString efectividad;   // "25% de efectividad en premios"
+    QString sorteos;       // "en N sorteos", empty without peñas
     DatosGrafico grafico;
+    // Nothing to draw a whole from: no peña, or no draw taken part in and no hit. The chart's
+    // data then hold a made-up rest of 1.
+    bool sinPenas = false;
+    bool sinSorteos = false;
 };
 // `vacio`: the peña file holds no peña. `aciertos`: the sum of all counters.
 // `sorteosjugados`: draws in which at least one peña took part.
@@ -73,8 +77,8 @@ struct Detalle {
     QStringList estrellas;  // one row of List2 per bet
     // Texts of Label3(0..12): Label3(12 - c) holds the counter of category c + 1.
     std::array<QString, 13> contadores;
-    QString label16;  // effectiveness
-    QString label17;  // draws taken part in
+    QString efectividad;          // "30 %", or "-"
+    QString sorteosParticipados;  // draws taken part in, or "-"
     DatosGrafico grafico;
 };
 // `sorteos`: every record of numeros.dat, as RecordFile::readAll() gives them. The peña must

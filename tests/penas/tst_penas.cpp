@@ -97,32 +97,33 @@ void TstPenas::totales_data() {
     QTest::addColumn<bool>("vacio");
     QTest::addColumn<int>("aciertos");
     QTest::addColumn<int>("jugados");
-    QTest::addColumn<QString>("label13");
-    QTest::addColumn<QString>("text4");
-    QTest::addColumn<QString>("text5");
+    QTest::addColumn<QString>("sumaAciertos");
+    QTest::addColumn<QString>("efectividad");
+    QTest::addColumn<QString>("sorteos");
     QTest::addColumn<int>("resto");
     QTest::addColumn<int>("graficoAciertos");
+    QTest::addColumn<bool>("sinDatos");  // the chart has no real whole to show
     QTest::newRow("3 of 12") << false << 3 << 12 << "3"
                              << "25% de efectividad en premios"
-                             << "en 12 sorteos" << 9 << 3;
+                             << "en 12 sorteos" << 9 << 3 << false;
     QTest::newRow("15 of 12") << false << 15 << 12 << "15"
                               << "100% de efectividad en premios"
-                              << "en 12 sorteos" << 0 << 15;
+                              << "en 12 sorteos" << 0 << 15 << false;
     QTest::newRow("0 of 0") << false << 0 << 0 << "0"
                             << "0% de efectividad en premios"
-                            << "en 0 sorteos" << 1 << 0;
+                            << "en 0 sorteos" << 1 << 0 << true;
     QTest::newRow("0 of 5") << false << 0 << 5 << "0"
                             << "0% de efectividad en premios"
-                            << "en 5 sorteos" << 5 << 0;
+                            << "en 5 sorteos" << 5 << 0 << false;
     QTest::newRow("1 of 3") << false << 1 << 3 << "1"
                             << "33,3% de efectividad en premios"
-                            << "en 3 sorteos" << 2 << 1;
+                            << "en 3 sorteos" << 2 << 1 << false;
     QTest::newRow("1 of 16: half to even") << false << 1 << 16 << "1"
                                            << "6,2% de efectividad en premios"
-                                           << "en 16 sorteos" << 15 << 1;
+                                           << "en 16 sorteos" << 15 << 1 << false;
     QTest::newRow("empty file") << true << 0 << 7 << "0"
                                 << "¡Nunca has acertado nada!"
-                                << "" << 1 << 0;
+                                << "" << 1 << 0 << true;
 }
 
 void TstPenas::totales() {
@@ -130,12 +131,14 @@ void TstPenas::totales() {
     QFETCH(int, aciertos);
     QFETCH(int, jugados);
     const penas::Totales t = penas::totales(vacio, aciertos, jugados);
-    QTEST(t.label13, "label13");
-    QTEST(t.text4, "text4");
-    QTEST(t.text5, "text5");
+    QTEST(t.sumaAciertos, "sumaAciertos");
+    QTEST(t.efectividad, "efectividad");
+    QTEST(t.sorteos, "sorteos");
     QCOMPARE(t.grafico.etiqueta, QStringLiteral(" "));
     QTEST(t.grafico.resto, "resto");
     QTEST(t.grafico.aciertos, "graficoAciertos");
+    QTEST(t.sinPenas || t.sinSorteos, "sinDatos");
+    QCOMPARE(t.sinPenas, vacio);
 }
 
 void TstPenas::textosDeApuestas_data() {
@@ -166,8 +169,8 @@ void TstPenas::detalleCuentaSorteosJugados_data() {
     QTest::addColumn<QDate>("creada");
     QTest::addColumn<QList<int>>("aciertos");  // categories 1..13
     QTest::addColumn<int>("numeroSorteos");
-    QTest::addColumn<QString>("label16");
-    QTest::addColumn<QString>("label17");
+    QTest::addColumn<QString>("efectividad");
+    QTest::addColumn<QString>("sorteosParticipados");
     QTest::addColumn<int>("resto");
     // generateDraws from Tuesday 7 January 2014: Tue 7, Fri 10, Tue 14, Fri 17, Tue 21, ...
     const QList<int> tres = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2};
@@ -204,8 +207,8 @@ void TstPenas::detalleCuentaSorteosJugados() {
         sorteos += s.toBytes();
     }
     const penas::Detalle d = penas::detalle(p, sorteos);
-    QTEST(d.label16, "label16");
-    QTEST(d.label17, "label17");
+    QTEST(d.efectividad, "efectividad");
+    QTEST(d.sorteosParticipados, "sorteosParticipados");
     QTEST(d.grafico.resto, "resto");
     int suma = 0;
     for (int a : aciertos) {

@@ -1,15 +1,16 @@
 #include "checking/gui/ResultsView.h"
 
-#include <QCheckBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTableView>
 #include <QTimer>
 
 #include "checking/FilasModel.h"
+#include "ui/gui/Fuentes.h"
+#include "ui/gui/Twips.h"
 
 namespace {
 
@@ -19,14 +20,10 @@ const QString kPremio = QStringLiteral("P R E M I O");
 const QColor kRojo(255, 0, 0);
 
 constexpr int kAnchoBoton = 20;  // the vertical buttons' width
-constexpr int kIzquierda = 24;   // where the views start, right of the buttons
+constexpr int kIzquierda = 22;   // where the views start, right of the buttons
 constexpr int kAnchoListView2 = 7695;
 constexpr int kAnchoListview4 = 8895;
 constexpr int kPaso = 100;
-
-int px(int twips) {
-    return qRound(twips / 15.0);
-}
 
 // The width a view ends with after the switch: the last step that does not pass its own.
 int anchoFinal(int limite) {
@@ -56,9 +53,7 @@ QTableView* creaVista(QWidget* parent, const QString& name, FilasModel* modelo,
                       Listado::Vista vista, double puntos) {
     auto* t = new QTableView(parent);
     t->setObjectName(name);
-    QFont fuente(QStringLiteral("Arial"));
-    fuente.setPointSizeF(puntos);
-    fuente.setBold(true);
+    const QFont fuente = makeFont(QStringLiteral("Arial"), puntos, true);
     t->setFont(fuente);
     modelo->setFuente(fuente);
     t->setModel(modelo);
@@ -86,9 +81,16 @@ QTableView* creaVista(QWidget* parent, const QString& name, FilasModel* modelo,
     columnas->setStretchLastSection(false);
     columnas->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     columnas->setMinimumSectionSize(1);
+    // Numbers are never elided: a number or star column holds two bold digits and the
+    // margins the style draws text with, even where the design's width is narrower.
+    const int margen = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+    const int cifras =
+        qCeil(QFontMetricsF(fuente).horizontalAdvance(QStringLiteral("00"))) + 2 * margen;
     const QList<int> anchos = FilasModel::anchosTwips(vista);
+    const int ultimaCifra = vista == Listado::Vista::Sencillas ? 7 : 15;
     for (int i = 0; i < anchos.size(); ++i) {
-        columnas->resizeSection(i, px(anchos[i]));
+        const bool cifra = i >= 1 && i <= ultimaCifra;
+        columnas->resizeSection(i, cifra ? std::max(tw(anchos[i]), cifras) : tw(anchos[i]));
     }
     t->hide();
     return t;
@@ -98,9 +100,7 @@ QTableView* creaVista(QWidget* parent, const QString& name, FilasModel* modelo,
 
 ResultsView::ResultsView(AppState& state, Services services, QWidget* parent)
     : QWidget(parent), state_(state), services_(services), comprobacion_(state) {
-    QFont fuenteBoton(QStringLiteral("MS Sans Serif"));
-    fuenteBoton.setPointSizeF(8.25);
-    fuenteBoton.setBold(true);
+    const QFont fuenteBoton = makeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QString captions[2] = {kSencilla, kMultiple};
     for (int i = 0; i < 2; ++i) {
         command1_[i] = new BotonVertical(captions[i], this);
@@ -125,59 +125,57 @@ ResultsView::ResultsView(AppState& state, Services services, QWidget* parent)
     resize(sizeHint());
 }
 
-void ResultsView::setControles(QCheckBox* historico, QCheckBox* soloPremios, QLabel* label19) {
-    check1_ = historico;
-    check2_ = soloPremios;
-    label19_ = label19;
-}
-
-void ResultsView::setShape2(QWidget* shape2) {
-    shape2_ = shape2;
-}
-
 QSize ResultsView::sizeHint() const {
-    return QSize(kIzquierda + px(anchoFinal(kAnchoListview4)) + 1, 300);
+    return QSize(kIzquierda + tw(anchoFinal(kAnchoListview4)), 300);
 }
 
 QSize ResultsView::minimumSizeHint() const {
     return QSize(kIzquierda + 200, 160);
 }
 
-Controles ResultsView::controles() const {
-    Controles c;
-    c.historico = check1_ && check1_->isChecked();
-    c.soloPremios = check2_ && check2_->isChecked();
-    c.label19Lleno = label19_ && !label19_->text().isEmpty();
-    return c;
+namespace {
+
+// A rebuilt view starts at its first row, whatever was scrolled before.
+void alPrincipio(QTableView* vista) {
+    vista->scrollToTop();
+    vista->horizontalScrollBar()->setValue(0);
 }
 
-void ResultsView::compruebasencillas(int n) {
+}  // namespace
+
+void ResultsView::compruebasencillas(int n, const Controles& controles) {
     Parpadeo parpadeo{modoparpadeo_, timer3_->isActive()};
     // Let go of the old rows first: only one set is held at a time.
     modelo2_->setListado(nullptr);
     auto listado = std::make_shared<Listado>(Listado::Vista::Sencillas);
-    const bool ok = comprobacion_.compruebasencillas(n, controles(), parpadeo, *listado);
+    const bool ok = comprobacion_.compruebasencillas(n, controles, parpadeo, *listado);
     modelo2_->setListado(std::move(listado));
+    alPrincipio(listView2_);
     aplica(parpadeo);
     if (!ok) {
         informa(comprobacion_.error());
+        emit checkFinished();
         return;
     }
     if (comprobacion_.multipleEncontrada()) {
-        compruebamultiples(n);
+        compruebamultiples(n, controles);
+        return;
     }
+    emit checkFinished();
 }
 
-void ResultsView::compruebamultiples(int n) {
+void ResultsView::compruebamultiples(int n, const Controles& controles) {
     Parpadeo parpadeo{modoparpadeo_, timer3_->isActive()};
     modelo4_->setListado(nullptr);
     auto listado = std::make_shared<Listado>(Listado::Vista::Multiples);
-    const bool ok = comprobacion_.compruebamultiples(n, controles(), parpadeo, *listado);
+    const bool ok = comprobacion_.compruebamultiples(n, controles, parpadeo, *listado);
     modelo4_->setListado(std::move(listado));
+    alPrincipio(listview4_);
     aplica(parpadeo);
     if (!ok) {
         informa(comprobacion_.error());
     }
+    emit checkFinished();
 }
 
 void ResultsView::aplica(const Parpadeo& parpadeo) {
@@ -215,9 +213,7 @@ void ResultsView::seleccionaVista(int index) {
         ponAncho(vista, w);
         vista->repaint();
     }
-    if (shape2_) {
-        shape2_->resize(px(index == 0 ? 7550 : 8750), shape2_->height());
-    }
+    emit vistaElegida(index);
 }
 
 int ResultsView::anchoDisponible() const {
@@ -227,7 +223,7 @@ int ResultsView::anchoDisponible() const {
 void ResultsView::ponAncho(QTableView* vista, int twips) {
     vista->setProperty("anchoTwips", twips);
     // A view wider than the room left scrolls sideways instead.
-    vista->setGeometry(kIzquierda, 0, std::min(px(twips), anchoDisponible()), height());
+    vista->setGeometry(kIzquierda, 0, std::min(tw(twips), anchoDisponible()), height());
 }
 
 void ResultsView::resizeEvent(QResizeEvent*) {
@@ -294,11 +290,9 @@ void ResultsView::paraparpadeo() {
         return;
     }
     timer3_->stop();
-    if (label19_) {
-        label19_->clear();
-    }
     restauraBoton(0);
     restauraBoton(1);
     // A later prize starts the blink afresh instead of keeping the old mode.
     modoparpadeo_ = 0;
+    emit parpadeoParado();
 }

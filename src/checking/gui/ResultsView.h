@@ -6,8 +6,6 @@
 #include "data/AppState.h"
 #include "platform/Platform.h"
 
-class QCheckBox;
-class QLabel;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -15,23 +13,19 @@ class FilasModel;
 
 // The General tab's results area: the two vertical view buttons "S E N C I L L A" and
 // "M Ú L T I P L E", the simple-bet view ListView2 and the multiple-bet view Listview4 in the
-// same place, and the prize blink of the buttons.
+// same place, and the prize blink of the buttons. The filters come in as values; what the
+// other windows must follow goes out as signals.
 class ResultsView : public QWidget {
     Q_OBJECT
 public:
     ResultsView(AppState& state, Services services, QWidget* parent = nullptr);
 
-    // The controls the checking reads: "Histórico", "Ver sólo si hay premio" and the
-    // download's count line (the blink only starts while it is not empty).
-    void setControles(QCheckBox* historico, QCheckBox* soloPremios, QLabel* label19);
-    // The light box behind the control row, which the view switch widens with the view.
-    void setShape2(QWidget* shape2);
-
     // Checks the simple peñas against the n newest draws, rebuilding ListView2; goes on to
-    // compruebamultiples when a multiple peña was met.
-    void compruebasencillas(int n);
+    // compruebamultiples when a multiple peña was met. `controles`: the two filters and
+    // whether a download has just added draws (the blink only starts then).
+    void compruebasencillas(int n, const Controles& controles);
     // Checks the multiple peñas against the n newest draws, rebuilding Listview4.
-    void compruebamultiples(int n);
+    void compruebamultiples(int n, const Controles& controles);
 
     // A click on Command1(index): 0 simple view, 1 multiple view.
     void seleccionaVista(int index);
@@ -55,11 +49,18 @@ public slots:
     // One step of the prize blink (Timer3's tick).
     void tickTimer3();
 
+signals:
+    // The blink stopped: the download's count line (Label19) is cleared.
+    void parpadeoParado();
+    // The view switch chose view `index` (0 simple, 1 multiple) and slid it open.
+    void vistaElegida(int index);
+    // A check ended; it may have written new hits to the peñas' counters.
+    void checkFinished();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Controles controles() const;
     void aplica(const Parpadeo& parpadeo);
     void informa(const QString& error);
     void colocaBotones();
@@ -73,11 +74,6 @@ private:
     Services services_;
     Comprobacion comprobacion_;
     int modoparpadeo_ = 0;
-
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QLabel* label19_ = nullptr;
-    QWidget* shape2_ = nullptr;
 
     QPushButton* command1_[2] = {};
     QTableView* listView2_ = nullptr;

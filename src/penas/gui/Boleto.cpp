@@ -6,17 +6,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/gui/Dibujos.h"
 #include "penas/EditorPena.h"
+#include "ui/gui/Dibujos.h"
+#include "ui/gui/Fuentes.h"
+#include "ui/gui/Twips.h"
 
 namespace {
 
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
-
-constexpr int kAncho = px(2280);
-constexpr int kAlto = px(6195);
+constexpr int kAncho = tw(2280);
+constexpr int kAlto = tw(6195);
 constexpr int kIzquierdaCortina = 10;
 constexpr int kArribaCortina = 5;
 constexpr int kAnchoCortina = 130;
@@ -24,13 +22,19 @@ constexpr int kAnchoCortina = 130;
 // The star boxes: three columns (stars 1..4, 5..8, 9..11), four rows.
 constexpr int kColumnasEstrellas[3] = {200, 840, 1485};
 constexpr int kFilasEstrellas[4] = {4530, 4950, 5375, 5805};
+// Boxes are drawn larger than their nominal size, round the same centre, so their digits
+// read at a glance: a number box is 17 x 20 pixels, a star 26 pixels across.
+constexpr QSize kCasillaNumero(17, 20);
+constexpr int kLadoEstrella = 26;
+constexpr int kCifrasNumero = 12;    // pixel size of the digits in a number box
+constexpr int kCifrasEstrella = 11;  // and in a star
 
 QRect zonaEstrellas() {
     QRect r;
     for (int i = EditorPena::kPrimeraEstrella; i < EditorPena::kCasillas; ++i) {
         r |= Boleto::rectCasilla(i);
     }
-    return r.adjusted(-8, -8, 8, 8);
+    return r.adjusted(-4, -4, 4, 4);
 }
 
 // The curtain: a white blind with a blue roller at its lower edge.
@@ -93,7 +97,7 @@ Boleto::Boleto(const EditorPena& editor, QWidget* parent) : QWidget(parent), edi
     label5_->setObjectName(QStringLiteral("Label5"));
     label5_->setWordWrap(true);
     label5_->setAlignment(Qt::AlignCenter);
-    label5_->setFont(QFont(QStringLiteral("MS Sans Serif"), 13));
+    label5_->setFont(makeFont(QStringLiteral("MS Sans Serif"), 13.5));
     label5_->setStyleSheet(QStringLiteral("color:#b01838; background:transparent;"));
     label5_->setGeometry(6, 92, kAnchoCortina - 12, 80);
 
@@ -112,14 +116,18 @@ QRect Boleto::rectCasilla(int i) {
     if (i < EditorPena::kPrimeraEstrella) {
         const int c = i / 9;
         const int r = i % 9;
-        return QRect(px(210 + 315 * c), px(420 + 407 * r), px(195), px(270));
+        const QRect nominal = twRect(210 + 315 * c, 420 + 407 * r, 195, 270);
+        QRect box(QPoint(0, 0), kCasillaNumero);
+        box.moveCenter(nominal.center());
+        return box;
     }
     const int s = i - EditorPena::kPrimeraEstrella;  // star s + 1
     const int c = s / 4;
     const int r = s % 4;
-    // Drawn as stars a little larger than the nominal 14 x 14, round the same centre.
-    const QRect nominal(px(kColumnasEstrellas[c]), px(kFilasEstrellas[r]), px(210), px(210));
-    return QRect(nominal.center() - QPoint(9, 9), QSize(20, 20));
+    const QRect nominal = twRect(kColumnasEstrellas[c], kFilasEstrellas[r], 210, 210);
+    QRect box(0, 0, kLadoEstrella, kLadoEstrella);
+    box.moveCenter(nominal.center());
+    return box;
 }
 
 int Boleto::casillaEn(const QPoint& punto) {
@@ -134,10 +142,10 @@ int Boleto::casillaEn(const QPoint& punto) {
 
 void Boleto::sincroniza() {
     shape3_->setGeometry(kIzquierdaCortina, kArribaCortina, kAnchoCortina, editor_.cortina());
-    label5_->setText(editor_.label5());
-    label5_->setVisible(editor_.label5Visible());
-    shape4_->setVisible(editor_.shape4Visible());
-    label6_->setVisible(editor_.label6Visible());
+    label5_->setText(editor_.avisoEstrellas());
+    label5_->setVisible(editor_.avisoEstrellasVisible());
+    shape4_->setVisible(editor_.estrellasTapadas());
+    label6_->setVisible(editor_.enFaseNumeros());
     update();
 }
 
@@ -162,14 +170,16 @@ void Boleto::paintEvent(QPaintEvent*) {
     p.restore();
 
     QFont cifras(QStringLiteral("Arial"));
-    cifras.setPixelSize(8);
+    cifras.setPixelSize(kCifrasNumero);
+    cifras.setBold(true);
     p.setFont(cifras);
     for (int i = 0; i < EditorPena::kPrimeraEstrella; ++i) {
         const QRectF c = QRectF(rectCasilla(i)).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(dibujos::rosa(), 1));
         p.setBrush(QColor(255, 240, 243));
         p.drawRect(c);
-        p.setPen(dibujos::rosa());
+        // A deeper shade of the box's pink: the digits stand out from the frame.
+        p.setPen(dibujos::rosa().darker(150));
         p.drawText(c, Qt::AlignCenter, QString::number(i + 1));
     }
 
@@ -183,15 +193,16 @@ void Boleto::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(zona.left(), zona.top() - 20, zona.width(), 14), Qt::AlignCenter,
                QStringLiteral("ESTRELLAS"));
     QFont cifrasEstrella(QStringLiteral("Arial"));
-    cifrasEstrella.setPixelSize(8);
+    cifrasEstrella.setPixelSize(kCifrasEstrella);
     cifrasEstrella.setBold(true);
+    p.setFont(cifrasEstrella);
     for (int i = EditorPena::kPrimeraEstrella; i < EditorPena::kCasillas; ++i) {
         const QRectF c = rectCasilla(i);
         p.setPen(QPen(QColor(214, 150, 0), 1));
-        p.setBrush(QColor(255, 236, 150));
-        p.drawPath(dibujos::estrella(c.adjusted(-2, -2, 2, 2)));
-        p.setPen(QColor(130, 50, 0));
-        p.setFont(cifrasEstrella);
+        p.setBrush(QColor(255, 226, 110));
+        p.drawPath(dibujos::estrella(c));
+        p.setPen(QColor(100, 36, 0));
+        // The optical centre of a star lies a little below the middle of its box.
         p.drawText(c.translated(0, 1.5), Qt::AlignCenter,
                    QString::number(i - EditorPena::kPrimeraEstrella + 1));
     }

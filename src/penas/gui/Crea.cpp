@@ -13,66 +13,71 @@
 
 #include "penas/gui/Boleto.h"
 #include "ui/gui/Dibujos.h"
+#include "ui/gui/Fuentes.h"
+#include "ui/gui/Twips.h"
 
 namespace {
 
-constexpr int kAncho = 560;
-constexpr int kAlto = 512;
-constexpr int kCabecera = 40;
-constexpr int kColumna = 190;  // left edge of the controls beside the ticket
-constexpr int kAnchoColumna = kAncho - kColumna - 18;
+constexpr int kCabecera = 40;  // the blue band behind the title
+constexpr int kColumna = 200;  // left edge of the bet list and the controls under it
 
 }  // namespace
 
-Crea::Crea(AppState& state, Services services, QWidget* parent)
+Crea::Crea(AppState& state, Services services, int modoapuesta, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
       services_(services),
-      editor_(state.modoapuesta),
+      editor_(modoapuesta),
       // One seed per editor: bets drawn within the same second still differ.
       generador_(static_cast<quint32>(services.clock->now().toMSecsSinceEpoch() ^
                                       QRandomGenerator::system()->generate())) {
     setObjectName(QStringLiteral("Crea"));
     setWindowTitle(QStringLiteral("Crear peña nueva..."));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kAncho, kAlto);
+    setFixedSize(tw(8190), tw(7785));
     if (QScreen* pantalla = screen()) {
         move(pantalla->availableGeometry().center() - rect().center());
     }
 
-    auto* label4 = new QLabel(editor_.label4(), this);
+    auto* label4 = new QLabel(editor_.titulo(), this);
     label4->setObjectName(QStringLiteral("Label4"));
-    label4->setFont(QFont(QStringLiteral("Comic Sans MS"), 12, QFont::Bold));
+    label4->setFont(makeFont(QStringLiteral("Comic Sans MS"), 12.75, true));
     label4->setStyleSheet(QStringLiteral("color:#ffcc00;"));
     label4->setAlignment(Qt::AlignCenter);
-    label4->setGeometry(0, 6, kAncho, kCabecera - 10);
+    label4->setGeometry(0, 4, width(), kCabecera - 6);
 
     picture1_ = new Boleto(editor_, this);
-    picture1_->move(10, 54);
+    picture1_->move(twRect(150, 1320, 2280, 6195).topLeft());
     connect(picture1_, &Boleto::casillaPulsada, this, &Crea::pulsaCasilla);
+
+    const QRect nombre = twRect(3750, 1335, 3165, 375);
+    const QRect lista = twRect(3000, 1770, 4590, 2535);
 
     auto* label2 = new QLabel(QStringLiteral("-Apuesta nº:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setFont(QFont(QStringLiteral("Comic Sans MS"), 18));
+    label2->setFont(makeFont(QStringLiteral("Comic Sans MS"), 18));
     label2->setStyleSheet(QStringLiteral("color:#14285a;"));
-    label2->setGeometry(kColumna, 48, 160, 38);
+    label2->setGeometry(kColumna, kCabecera + 4, 150, nombre.top() - kCabecera - 6);
     label3_ = new QLabel(this);
     label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setFont(QFont(QStringLiteral("Comic Sans MS"), 18, QFont::Bold));
+    label3_->setFont(makeFont(QStringLiteral("Comic Sans MS"), 18, true));
     label3_->setStyleSheet(QStringLiteral("color:#8b0000;"));
-    label3_->setGeometry(kColumna + 160, 48, 60, 38);
+    label3_->setGeometry(label2->geometry().right() + 2, label2->y(), 60, label2->height());
 
+    // The name box stands in from the list; its caption fills the gap in two lines.
     auto* label1 = new QLabel(QStringLiteral("Nombre de la Peña:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
+    label1->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     label1->setStyleSheet(QStringLiteral("color:#14285a;"));
-    label1->setGeometry(kColumna, 96, 132, 25);
+    label1->setWordWrap(true);
+    label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label1->setGeometry(picture1_->geometry().right() + 4, nombre.top() - 5,
+                        nombre.left() - picture1_->geometry().right() - 8, nombre.height() + 10);
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(kColumna + 134, 96, kAnchoColumna - 134, 25);
-    QFont fuenteNombre(QStringLiteral("Arial"), 10, QFont::Bold);
-    text1_->setFont(fuenteNombre);
+    text1_->setGeometry(nombre);
+    text1_->setFont(makeFont(QStringLiteral("Arial"), 9.75, true));
     text1_->setStyleSheet(QStringLiteral("QLineEdit{color:#008000;}"));
     connect(text1_, &QLineEdit::textEdited, this, &Crea::nombreEditado);
     connect(text1_, &QLineEdit::textChanged, this, &Crea::nombreCambiado);
@@ -81,8 +86,8 @@ Crea::Crea(AppState& state, Services services, QWidget* parent)
     richTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
     richTextBox1_->setReadOnly(true);
     richTextBox1_->setLineWrapMode(QTextEdit::NoWrap);
-    richTextBox1_->setGeometry(kColumna, 132, kAnchoColumna, 196);
-    QFont fuenteLista(QStringLiteral("Courier New"), 10);
+    richTextBox1_->setGeometry(lista);
+    QFont fuenteLista = makeFont(QStringLiteral("Courier New"), 9.75);
     fuenteLista.setStyleHint(QFont::Monospace);
     richTextBox1_->setFont(fuenteLista);
     richTextBox1_->setStyleSheet(
@@ -90,39 +95,38 @@ Crea::Crea(AppState& state, Services services, QWidget* parent)
 
     command3_ = new QPushButton(QStringLiteral("Aleatorio"), this);
     command3_->setObjectName(QStringLiteral("Command3"));
-    command3_->setGeometry(kColumna, 336, kAnchoColumna, 30);
+    command3_->setGeometry(lista.left(), lista.bottom() + 9, lista.width(), 30);
     command3_->setIcon(dibujos::iconoDado());
     connect(command3_, &QPushButton::clicked, this, &Crea::pulsaAleatorio);
 
     auto* dias = new QButtonGroup(this);
-    auto opcion = [this, dias](const QString& nombre, const QString& texto, int x, int w) {
+    const QFont fuenteDias = makeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    auto opcion = [&](const QString& nombre, const QString& texto, int fila) {
         auto* o = new QRadioButton(texto, this);
         o->setObjectName(nombre);
-        o->setGeometry(x, 378, w, 24);
-        o->setStyleSheet(QStringLiteral("QRadioButton{color:#14285a; font-weight:bold;}"));
+        o->setGeometry(lista.left() + 6, command3_->geometry().bottom() + 10 + 22 * fila, 150, 20);
+        o->setFont(fuenteDias);
+        o->setStyleSheet(QStringLiteral("QRadioButton{color:#14285a;}"));
         dias->addButton(o);
         return o;
     };
-    option1_ = opcion(QStringLiteral("Option1"), QStringLiteral("Sólo martes"), kColumna + 4, 104);
-    option2_ =
-        opcion(QStringLiteral("Option2"), QStringLiteral("Sólo viernes"), kColumna + 112, 106);
-    option3_ =
-        opcion(QStringLiteral("Option3"), QStringLiteral("Toda la semana"), kColumna + 224, 126);
+    option1_ = opcion(QStringLiteral("Option1"), QStringLiteral("Sólo martes"), 0);
+    option2_ = opcion(QStringLiteral("Option2"), QStringLiteral("Sólo viernes"), 1);
+    option3_ = opcion(QStringLiteral("Option3"), QStringLiteral("Toda la semana"), 2);
     option3_->setChecked(true);
 
-    auto boton = [this](const QString& nombre, const QString& texto, int x) {
+    // "Borrar" and "Grabar" end level with the foot of the ticket.
+    const int anchoBoton = (lista.width() - 10) / 2;
+    auto boton = [&](const QString& nombre, const QString& texto, int x) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(nombre);
-        b->setGeometry(x, kAlto - 50, (kAnchoColumna - 10) / 2, 36);
-        QFont f = b->font();
-        f.setBold(true);
-        f.setPointSize(11);
-        b->setFont(f);
+        b->setGeometry(x, picture1_->geometry().bottom() - 37, anchoBoton, 38);
+        b->setFont(makeFont(QStringLiteral("MS Sans Serif"), 11.25, true));
         return b;
     };
-    command2_ = boton(QStringLiteral("Command2"), QStringLiteral("Borrar"), kColumna);
-    command1_ = boton(QStringLiteral("Command1"), QStringLiteral("Grabar"),
-                      kColumna + (kAnchoColumna + 10) / 2);
+    command2_ = boton(QStringLiteral("Command2"), QStringLiteral("Borrar"), lista.left());
+    command1_ =
+        boton(QStringLiteral("Command1"), QStringLiteral("Grabar"), lista.right() + 1 - anchoBoton);
     connect(command2_, &QPushButton::clicked, this, &Crea::pulsaBorrar);
     connect(command1_, &QPushButton::clicked, this, &Crea::pulsaGrabar);
 
@@ -179,6 +183,9 @@ void Crea::pulsaGrabar() {
     }
     refresca();
     avisa(r.aviso);
+    if (r.grabada) {
+        emit penaGrabada();
+    }
 }
 
 void Crea::nombreEditado(const QString& texto) {
@@ -200,7 +207,7 @@ void Crea::nombreCambiado() {
 }
 
 void Crea::refresca() {
-    label3_->setText(editor_.label3());
+    label3_->setText(editor_.siguienteApuesta());
     command1_->setEnabled(editor_.grabarActivo());
     command2_->setEnabled(editor_.borrarActivo());
     command3_->setEnabled(editor_.aleatorioActivo());

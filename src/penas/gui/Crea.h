@@ -17,11 +17,13 @@ class QTimer;
 
 // "Crear peña nueva...": the peña editor. The bets are entered by clicking the ticket (first
 // the numbers, then, once the curtain is down, the stars) or with "Aleatorio"; "Grabar"
-// appends the peña to apuestas.dat and leaves the editor ready for another one.
+// appends the peña to apuestas.dat, says so with penaGrabada and leaves the editor ready for
+// another one.
 class Crea : public QWidget {
     Q_OBJECT
 public:
-    Crea(AppState& state, Services services, QWidget* parent = nullptr);
+    // `modoapuesta`: the chooser's choice, 0 for simple bets, else 100 + 10 N + S.
+    Crea(AppState& state, Services services, int modoapuesta, QWidget* parent = nullptr);
 
     // Timer1: one step of the curtain.
     void tick();
@@ -29,6 +31,10 @@ public:
     const EditorPena& editor() const { return editor_; }
     Boleto* picture1() const { return picture1_; }
     QTimer* timer1() const { return timer1_; }
+
+signals:
+    // A peña was appended to apuestas.dat.
+    void penaGrabada();
 
 protected:
     void paintEvent(QPaintEvent*) override;

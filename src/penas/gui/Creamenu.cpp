@@ -11,12 +11,10 @@
 #include <QTimer>
 
 #include "ui/gui/Dibujos.h"
+#include "ui/gui/Fuentes.h"
+#include "ui/gui/Twips.h"
 
 namespace {
-
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
 
 // Where the fourteen "x" marks fall on the ticket, in twips.
 constexpr int kEquis[14][2] = {
@@ -25,9 +23,14 @@ constexpr int kEquis[14][2] = {
 };
 
 // Tops of the number options; the star options take the first four once moved.
-constexpr int kTopOpcion = 129;
-constexpr int kPasoOpcion = 16;
-constexpr int kIzquierdaOpciones = px(4350);
+constexpr int kIzquierdaNumeros = 4350;
+constexpr int kTopNumeros[6] = {1935, 2145, 2355, 2565, 2775, 2970};
+constexpr int kIzquierdaEstrellas = 5925;
+constexpr int kTopEstrellas[4] = {2205, 2415, 2625, 2835};
+// An option reaches the inner edge of its frame (1500 twips wide at 4305, a border of 5 pixels);
+// its height is the step between two tops.
+constexpr int kAnchoOpcion = 1500 - (kIzquierdaNumeros - 4305) - 5 * 15;
+constexpr int kAltoOpcion = 210;
 
 QFrame* marco(QWidget* padre, const QString& nombre, const QRect& r) {
     auto* f = new QFrame(padre);
@@ -35,30 +38,31 @@ QFrame* marco(QWidget* padre, const QString& nombre, const QRect& r) {
     f->setGeometry(r);
     f->setStyleSheet(
         QStringLiteral("#%1{border:5px solid #ffcc00; border-radius:3px;}").arg(nombre));
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
     return f;
 }
 
 }  // namespace
 
-Creamenu::Creamenu(AppState& state, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), state_(state) {
+Creamenu::Creamenu(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Creamenu"));
     setWindowTitle(QStringLiteral("Menú creación"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(px(7650), px(3720));
+    setFixedSize(tw(7650), tw(3720));
     if (QScreen* pantalla = screen()) {
         move(pantalla->availableGeometry().center() - rect().center());
     }
 
     auto* label2 = new QLabel(QStringLiteral("SELECCIONE UN MODO DE APUESTA:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setFont(QFont(QStringLiteral("Comic Sans MS"), 14, QFont::Bold));
+    label2->setFont(makeFont(QStringLiteral("Comic Sans MS"), 14.25, true));
     label2->setStyleSheet(QStringLiteral("color:#ffcc00;"));
     label2->setWordWrap(true);
-    label2->setAlignment(Qt::AlignCenter);
-    label2->setGeometry(px(3840), px(240), width() - px(3840) - 8, 62);
+    label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label2->move(tw(3840), tw(240));
+    label2->resize(width() - label2->x() - 10, tw(1410) - 4 - label2->y());
 
-    marco(this, QStringLiteral("Shape1"), QRect(px(4305), px(1410), px(3060), px(480)));
+    marco(this, QStringLiteral("Shape1"), twRect(4305, 1410, 3060, 480));
     const QString estiloCheck = QStringLiteral(
         "QCheckBox{color:white; font-weight:bold; spacing:6px;}"
         "QCheckBox::indicator{width:11px; height:11px; border:2px solid white; "
@@ -66,68 +70,84 @@ Creamenu::Creamenu(AppState& state, QWidget* parent)
         "QCheckBox::indicator:checked{background:#ffcc00;}"
         "QCheckBox::indicator:hover{border-color:#ffcc00;}");
     const char* const textos[2] = {"Múltiple", "Sencilla"};
-    const int lefts[2] = {px(4515), px(5820)};
+    const int lefts[2] = {4515, 5820};
     for (int i = 0; i < 2; ++i) {
         auto* c = new QCheckBox(QString::fromUtf8(textos[i]), this);
         c->setObjectName(QStringLiteral("Check1_%1").arg(i));
         c->setStyleSheet(estiloCheck);
-        c->setGeometry(lefts[i], px(1455) + 4, 84, 20);
+        c->setFont(makeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+        c->setGeometry(twRect(lefts[i], 1455, 1275, 390));
         c->setCursor(Qt::PointingHandCursor);
         connect(c, &QCheckBox::clicked, this, [this, i](bool marcado) { pulsaCheck(i, marcado); });
         check1_[i] = c;
     }
 
-    shape2_ = marco(this, QStringLiteral("Shape2"),
-                    QRect(px(4305), kTopOpcion - 3, px(1500), 6 * kPasoOpcion + 6));
+    // The frames lie under the options, which cover the inner part of their borders.
+    shape2_ = marco(this, QStringLiteral("Shape2"), twRect(4305, 1890, 1500, 1365));
     shape2_->hide();
-    shape4_ = marco(this, QStringLiteral("Shape4"),
-                    QRect(px(4305), kTopOpcion - 3, px(1500), 4 * kPasoOpcion + 6));
+    shape4_ = marco(this, QStringLiteral("Shape4"), twRect(4305, 1890, 1500, 915));
     shape4_->hide();
 
+    // White on a deep red, and dark brown on light yellow, the round marks drawn in the text's
+    // colour: both read at a glance.
+    const QFont fuenteOpcion = makeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QString estiloNumeros = QStringLiteral(
-        "QRadioButton{background:#d81e1e; color:white; font-weight:bold; padding-left:3px;}"
-        "QRadioButton:disabled{color:#f0a0a0;}");
+        "QRadioButton{background:#b81414; color:white; padding-left:2px; spacing:3px;}"
+        "QRadioButton:disabled{color:#f4c4c4;}"
+        "QRadioButton::indicator{width:8px; height:8px; border:2px solid white;"
+        " border-radius:6px; background:#b81414;}"
+        "QRadioButton::indicator:checked{background:#ffcc00;}");
     for (int k = 5; k <= 10; ++k) {
         auto* o = new QRadioButton(QStringLiteral("%1 números").arg(k), this);
         o->setObjectName(QStringLiteral("Option1_%1").arg(k));
         o->setStyleSheet(estiloNumeros);
-        o->setGeometry(kIzquierdaOpciones, kTopOpcion + (k - 5) * kPasoOpcion, px(1500) - 6,
-                       kPasoOpcion);
+        o->setFont(fuenteOpcion);
+        o->setGeometry(twRect(kIzquierdaNumeros, kTopNumeros[k - 5], kAnchoOpcion, kAltoOpcion));
         o->setAutoExclusive(false);
+        o->setCursor(Qt::PointingHandCursor);
         o->hide();
         connect(o, &QRadioButton::clicked, this, [this, k] { pulsaNumeros(k); });
         option1_[k] = o;
     }
     const QString estiloEstrellas = QStringLiteral(
-        "QRadioButton{background:#fff6b0; color:#402000; font-weight:bold; padding-left:3px;}"
-        "QRadioButton:disabled{color:#b8a870;}");
+        "QRadioButton{background:#fff6b0; color:#3a1c00; padding-left:2px; spacing:3px;}"
+        "QRadioButton:disabled{color:#a89870;}"
+        "QRadioButton::indicator{width:8px; height:8px; border:2px solid #3a1c00;"
+        " border-radius:6px; background:#fff6b0;}"
+        "QRadioButton::indicator:checked{background:#d81e1e;}"
+        "QRadioButton::indicator:disabled{border-color:#a89870;}");
     for (int s = 2; s <= 5; ++s) {
         auto* o = new QRadioButton(QStringLiteral("%1 estrellas").arg(s), this);
         o->setObjectName(QStringLiteral("Option2_%1").arg(s));
         o->setStyleSheet(estiloEstrellas);
-        o->setGeometry(px(5925), px(2205) + (s - 2) * 14, px(1500) - 6, kPasoOpcion);
+        o->setFont(fuenteOpcion);
+        o->setGeometry(
+            twRect(kIzquierdaEstrellas, kTopEstrellas[s - 2], kAnchoOpcion, kAltoOpcion));
         o->setAutoExclusive(false);
+        o->setCursor(Qt::PointingHandCursor);
         o->hide();
         connect(o, &QRadioButton::clicked, this, [this, s] { pulsaEstrellas(s); });
         option2_[s] = o;
     }
 
-    QFont fuenteEquis(QStringLiteral("Comic Sans MS"), 13, QFont::Bold);
+    QFont fuenteEquis = makeFont(QStringLiteral("Comic Sans MS"), 13, true);
     for (int i = 0; i < 14; ++i) {
         auto* x = new QLabel(QStringLiteral("x"), this);
         x->setObjectName(QStringLiteral("Label1_%1").arg(i));
         x->setFont(fuenteEquis);
         x->setStyleSheet(QStringLiteral("color:#10206e; background:transparent;"));
         x->setAlignment(Qt::AlignCenter);
-        // A little larger than the nominal 9 x 16, centred on the same spot.
-        x->setGeometry(px(kEquis[i][0]) - 3, px(kEquis[i][1]) - 2, 16, 20);
+        // A little larger than the nominal 135 x 240 twips, centred on the same spot.
+        const QRect nominal = twRect(kEquis[i][0], kEquis[i][1], 135, 240);
+        x->setGeometry(
+            QRect(QPoint(0, 0), QSize(16, 20)).translated(nominal.center() - QPoint(7, 9)));
         x->hide();
         label1_[i] = x;
     }
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(px(360), px(1200), px(3690), px(2130));
+    image1_->setGeometry(twRect(360, 1200, 3690, 2130));
     QPixmap suerte(image1_->size() * 2);
     suerte.setDevicePixelRatio(2);
     suerte.fill(Qt::transparent);
@@ -157,14 +177,21 @@ void Creamenu::tick() {
     }
 }
 
+void Creamenu::elige(int modoapuesta) {
+    if (elegido_) {
+        return;
+    }
+    elegido_ = true;
+    emit modoElegido(modoapuesta);
+    close();
+}
+
 void Creamenu::pulsaCheck(int i, bool marcado) {
     image1_->show();
     image1_->raise();
     timer1_->stop();
     if (i == 1) {
-        state_.modoapuesta = 0;
-        emit modoElegido();
-        close();
+        elige(0);
         return;
     }
     if (marcado) {
@@ -195,8 +222,9 @@ void Creamenu::pulsaCheck(int i, bool marcado) {
 void Creamenu::pulsaNumeros(int k) {
     numeroselegidos_ = k;
     shape2_->hide();
+    // The star options take the places of the first four number options.
     for (int s = 2; s <= 5; ++s) {
-        option2_[s]->move(kIzquierdaOpciones, option1_[s + 3]->y());
+        option2_[s]->move(option1_[5]->x(), option1_[s + 3]->y());
         option2_[s]->setEnabled(!(k == 5 && s == 2));
         option2_[s]->show();
     }
@@ -211,9 +239,7 @@ void Creamenu::pulsaEstrellas(int s) {
     if (numeroselegidos_ < 5) {
         return;
     }
-    state_.modoapuesta = static_cast<qint16>(10 * numeroselegidos_ + s + 100);
-    emit modoElegido();
-    close();
+    elige(10 * numeroselegidos_ + s + 100);
 }
 
 void Creamenu::paintEvent(QPaintEvent*) {

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include "data/AppState.h"
-
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -13,7 +11,7 @@ class QRadioButton;
 class QTimer;
 
 // The bet-mode chooser: "Sencilla" or "Múltiple" with the number of numbers and stars. The
-// choice goes to `modoapuesta`; then the editor opens (modoElegido) and the chooser closes.
+// choice goes out with modoElegido; then the chooser closes.
 //
 // Clearing "Múltiple" brings the chooser back to how it opened, even after a number choice:
 // the number options are usable again, the star options and their frame are gone and the
@@ -21,7 +19,7 @@ class QTimer;
 class Creamenu : public QWidget {
     Q_OBJECT
 public:
-    explicit Creamenu(AppState& state, QWidget* parent = nullptr);
+    explicit Creamenu(QWidget* parent = nullptr);
 
     // Timer1: one step of the opening animation.
     void tick();
@@ -30,8 +28,8 @@ public:
     QTimer* timer1() const { return timer1_; }
 
 signals:
-    // `modoapuesta` is set; the editor must open.
-    void modoElegido();
+    // The user chose: `modoapuesta` is 0 for simple bets, else 100 + 10 N + S.
+    void modoElegido(int modoapuesta);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -41,10 +39,11 @@ private:
     void pulsaCheck(int i, bool marcado);
     void pulsaNumeros(int k);
     void pulsaEstrellas(int s);
+    void elige(int modoapuesta);
 
-    AppState& state_;
     int equisvisibles_ = 0;
     int numeroselegidos_ = 0;
+    bool elegido_ = false;
     QTimer* timer1_;
     std::array<QCheckBox*, 2> check1_{};
     std::array<QRadioButton*, 11> option1_{};  // 5..10 used

@@ -7,31 +7,19 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
-#include <QVBoxLayout>
 
+#include "penas/PenaListModel.h"
 #include "penas/gui/Crea.h"
 #include "penas/gui/Creamenu.h"
-#include "ui/gui/Dibujos.h"
 #include "penas/gui/GraficoAciertos.h"
-#include "penas/PenaListModel.h"
+#include "ui/gui/Dibujos.h"
+#include "ui/gui/Fuentes.h"
+#include "ui/gui/Twips.h"
 
 namespace {
 
-// Twips to pixels.
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
-
-// The tab is laid out for 600 x 470 pixels; the longest bet lists stop at its bottom.
-constexpr int kAltoTab = 470;
-constexpr int kMargenInferior = 4;
-
-const char* const kEtiquetasContadores[13] = {
-    "-Aciertos de 2+0: ", "-Aciertos de 2+1: ", "-Aciertos de 1+2: ", "-Aciertos de 3+0: ",
-    "-Aciertos de 3+1: ", "-Aciertos de 2+2: ", "-Aciertos de 3+2: ", "-Aciertos de 4+0: ",
-    "-Aciertos de 4+1: ", "-Aciertos de 4+2: ", "-Aciertos de 5+0: ", "-Aciertos de 5+1: ",
-    "-Aciertos de 5+2: ",
-};
+// The longest bet lists stop at the bottom of the tab.
+constexpr int kMargenInferior = 2;
 
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
     auto* l = new QLabel(texto, padre);
@@ -55,10 +43,9 @@ QListWidget* listaApuestas(QWidget* padre, const QString& nombre, const QString&
 }  // namespace
 
 GestorTab::GestorTab(AppState& state, Services services, QWidget* parent)
-    : QWidget(parent), state_(state), services_(services), sumaBox_(new QWidget(this)) {
+    : QWidget(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("GestorTab"));
     construyeTab();
-    construyeSuma();
 }
 
 void GestorTab::construyeTab() {
@@ -73,101 +60,119 @@ void GestorTab::construyeTab() {
     listView1_->setSelectionMode(QAbstractItemView::SingleSelection);
     listView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listView1_->setAllColumnsShowFocus(true);
-    listView1_->setGeometry(8, 6, 584, 104);
+    listView1_->setGeometry(twOnTab(840, 765, 8055, 1575));
     listView1_->header()->setStretchLastSection(true);
     listView1_->header()->setSectionsMovable(false);
     listView1_->setColumnWidth(0, 190);
     listView1_->setColumnWidth(1, 80);
     listView1_->setColumnWidth(2, 120);
-    listView1_->setFont(QFont(QStringLiteral("Arial"), 9));
+    listView1_->setFont(makeFont(QStringLiteral("Arial"), 9));
     connect(listView1_, &QTreeView::clicked, this,
             [this](const QModelIndex& i) { filaPulsada(i.row() + 1); });
     connect(listView1_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) {
-                // Keyboard moves choose a peña as a click does; the rebuild's own selection of
-                // row 1 does not.
+                // Keyboard moves choose a peña as a click does.
                 if (!reconstruyendo_ && actual.isValid()) {
                     filaPulsada(actual.row() + 1);
                 }
             });
+    connect(listView1_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        // A Ctrl+click or a click below the rows would take the highlight off the chosen peña;
+        // it stays on it.
+        if (reconstruyendo_ || penaelegida_ < 1) {
+            return;
+        }
+        const QModelIndex elegida = modelo_->index(penaelegida_ - 1, 0);
+        if (!listView1_->selectionModel()->isRowSelected(elegida.row())) {
+            listView1_->selectionModel()->select(
+                elegida, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+    });
 
-    auto boton = [this](const QString& nombre, const QString& texto, int x) {
+    auto boton = [this](const QString& nombre, const QString& texto, int left) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(nombre);
-        b->setGeometry(x, 116, 143, 25);
+        b->setGeometry(twOnTab(left, 2325, 2145, 345));
         return b;
     };
-    command2_ = boton(QStringLiteral("Command2"), QStringLiteral("Imprimir"), 36);
-    command3_ = boton(QStringLiteral("Command3"), QStringLiteral("Eliminar peña"), 228);
-    command4_ = boton(QStringLiteral("Command4"), QStringLiteral("Crear peña nueva"), 420);
+    command2_ = boton(QStringLiteral("Command2"), QStringLiteral("Imprimir"), 1395);
+    command3_ = boton(QStringLiteral("Command3"), QStringLiteral("Eliminar peña"), 4080);
+    command4_ = boton(QStringLiteral("Command4"), QStringLiteral("Crear peña nueva"), 6735);
+    command2_->setEnabled(false);
     connect(command2_, &QPushButton::clicked, this, &GestorTab::pulsaImprimir);
     connect(command3_, &QPushButton::clicked, this, &GestorTab::eliminaPenaElegida);
     connect(command4_, &QPushButton::clicked, this, &GestorTab::creaPenaNueva);
 
-    auto icono = [this](const QString& nombre, const QIcon& dibujo, const QString& ayuda, int x) {
+    // Each shortcut icon sits just right of the button it stands for.
+    auto icono = [this](const QString& nombre, const QIcon& dibujo, QPushButton* junto) {
         auto* b = new QToolButton(this);
         b->setObjectName(nombre);
         b->setIcon(dibujo);
         b->setIconSize(QSize(24, 24));
         b->setAutoRaise(true);
-        b->setToolTip(ayuda);
+        b->setToolTip(junto->text());
         b->setCursor(Qt::PointingHandCursor);
-        b->setGeometry(x, 115, 28, 28);
+        b->setGeometry(junto->geometry().right() + 2, junto->geometry().center().y() - 14, 28, 28);
         return b;
     };
-    image1_0_ = icono(QStringLiteral("Image1_0"), dibujos::iconoEliminar(),
-                      QStringLiteral("Eliminar peña"), 228 + 145);
-    image1_1_ = icono(QStringLiteral("Image1_1"), dibujos::iconoCrear(),
-                      QStringLiteral("Crear peña nueva"), 420 + 145);
+    image1_0_ = icono(QStringLiteral("Image1_0"), dibujos::iconoEliminar(), command3_);
+    image1_1_ = icono(QStringLiteral("Image1_1"), dibujos::iconoCrear(), command4_);
     connect(image1_0_, &QToolButton::clicked, this, &GestorTab::eliminaPenaElegida);
     connect(image1_1_, &QToolButton::clicked, this, &GestorTab::creaPenaNueva);
 
     // The detail: the chart with its two figures, the counters below, the bets to the right.
     frame4_ = new QWidget(this);
     frame4_->setObjectName(QStringLiteral("Frame4"));
-    frame4_->setGeometry(8, 148, 266, 124);
+    frame4_->setGeometry(twOnTab(480, 2805, 4110, 2175));
+    const int lado = frame4_->height() - 4;
     msChart3_ = new GraficoAciertos(frame4_);
     msChart3_->setObjectName(QStringLiteral("MSChart3"));
     msChart3_->setToolTip(QStringLiteral("Aciertos desde la creación de la peña."));
-    msChart3_->setGeometry(0, 0, 124, 124);
+    msChart3_->setGeometry(0, 2, lado, lado);
 
-    auto leyenda = [this](const QColor& color, const QString& texto, int y) {
+    const int x = lado + 10;
+    const int ancho = frame4_->width() - x - 14;
+    const QFont fuenteLeyenda = makeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont fuenteCifra = makeFont(QStringLiteral("Arial"), 13.5, true);
+    auto leyenda = [&](const QColor& color, const QString& texto, int y) {
         auto* cuadro = new QLabel(frame4_);
-        cuadro->setGeometry(136, y + 3, 11, 11);
+        cuadro->setGeometry(x, y + 3, 11, 11);
         cuadro->setStyleSheet(
             QStringLiteral("background:%1; border:1px solid #333;").arg(color.name()));
         auto* l = new QLabel(texto, frame4_);
-        l->setGeometry(152, y, 112, texto.contains(QLatin1Char('\n')) ? 32 : 17);
-        l->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
+        l->setGeometry(x + 16, y, ancho, texto.contains(QLatin1Char('\n')) ? 32 : 17);
+        l->setFont(fuenteLeyenda);
         return l;
     };
-    leyenda(GraficoAciertos::colorAciertos(), QStringLiteral("Aciertos"), 6);
+    leyenda(GraficoAciertos::colorAciertos(), QStringLiteral("Aciertos"), 8);
     label16_ = etiqueta(frame4_, QStringLiteral("Label16"), QStringLiteral("-"));
-    label16_->setGeometry(152, 24, 112, 24);
-    label16_->setFont(QFont(QStringLiteral("Arial"), 13, QFont::Bold));
+    label16_->setGeometry(x + 16, 28, ancho, 26);
+    label16_->setFont(fuenteCifra);
     label16_->setStyleSheet(
         QStringLiteral("color:%1;").arg(GraficoAciertos::colorAciertos().darker(120).name()));
-    leyenda(GraficoAciertos::colorResto(), QStringLiteral("Sorteos\nparticipados:"), 56);
+    leyenda(GraficoAciertos::colorResto(), QStringLiteral("Sorteos\nparticipados:"), 66);
     label17_ = etiqueta(frame4_, QStringLiteral("Label17"), QStringLiteral("-"));
-    label17_->setGeometry(152, 90, 112, 24);
-    label17_->setFont(QFont(QStringLiteral("Arial"), 13, QFont::Bold));
+    label17_->setGeometry(x + 16, 102, ancho, 26);
+    label17_->setFont(fuenteCifra);
     label17_->setStyleSheet(
         QStringLiteral("color:%1;").arg(GraficoAciertos::colorResto().darker(110).name()));
 
     frame1_ = new QGroupBox(QStringLiteral("Desde la creación de la peña "), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setGeometry(8, 276, 266, 190);
-    const QFont fuenteContador(QStringLiteral("MS Sans Serif"), 8);
-    QFont fuenteValor(QStringLiteral("MS Sans Serif"), 8);
-    fuenteValor.setBold(true);
+    frame1_->setGeometry(twOnTab(90, 4950, 4905, 2775));
+    const QFont fuenteContador = makeFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont fuenteValor = makeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const int paso = (frame1_->height() - 24) / 13;
     for (int i = 0; i < 13; ++i) {
-        const int y = 20 + 13 * i;
+        // Label1(i) names category 13 - i: from 2 + 0 at the top down to 5 + 2.
+        const Categoria c = kCategorias[12 - i];
+        const int y = 19 + paso * i;
         auto* l = etiqueta(frame1_, QStringLiteral("Label1_%1").arg(i),
-                           QString::fromUtf8(kEtiquetasContadores[i]));
-        l->setGeometry(14, y, 130, 13);
+                           QStringLiteral("-Aciertos de %1+%2: ").arg(c.numeros).arg(c.estrellas));
+        l->setGeometry(14, y, 130, paso + 1);
         l->setFont(fuenteContador);
         auto* v = etiqueta(frame1_, QStringLiteral("Label3_%1").arg(i), QStringLiteral("0"));
-        v->setGeometry(146, y, 110, 13);
+        v->setGeometry(146, y, frame1_->width() - 156, paso + 1);
         v->setFont(fuenteValor);
         v->setStyleSheet(QStringLiteral("color:#8b0000;"));
         label3_[i] = v;
@@ -179,62 +184,14 @@ void GestorTab::construyeTab() {
     list2_ = listaApuestas(this, QStringLiteral("List2"),
                            QStringLiteral("QListWidget{background:#ffff80; color:#e00000; "
                                           "border:1px solid #7a8aa0;}"));
-    list1_->setGeometry(280, 148, 222, px(225));
-    list2_->setGeometry(505, 148, 87, px(225));
-}
-
-void GestorTab::construyeSuma() {
-    sumaBox_->setObjectName(QStringLiteral("sumaAciertos"));
-    sumaBox_->setFixedSize(175, 220);
-    sumaBox_->setAttribute(Qt::WA_StyledBackground);
-    sumaBox_->setStyleSheet(QStringLiteral(
-        "#sumaAciertos{background:rgba(255,255,255,235); border:1px solid "
-        "#1c3f94; border-radius:6px;} QLabel{color:#14285a; background:transparent;}"));
-    auto* v = new QVBoxLayout(sumaBox_);
-    v->setContentsMargins(6, 5, 6, 5);
-    v->setSpacing(1);
-
-    // The panel puts the caption "Suma aciertos peñas:" above the box; the sum heads it.
-    label13_ = etiqueta(sumaBox_, QStringLiteral("Label13"), QStringLiteral("0"));
-    label13_->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-    label13_->setAlignment(Qt::AlignCenter);
-    label13_->setToolTip(QStringLiteral("Suma aciertos peñas:"));
-    v->addWidget(label13_);
-
-    msChart2_ = new GraficoAciertos(sumaBox_);
-    msChart2_->setObjectName(QStringLiteral("MSChart2"));
-    msChart2_->setToolTip(
-        QStringLiteral("Aciertos de todas las peñas desde la creación de éstas."));
-    msChart2_->setMinimumHeight(112);
-    v->addWidget(msChart2_, 1);
-
-    auto* leyenda = new QLabel(sumaBox_);
-    leyenda->setAlignment(Qt::AlignCenter);
-    leyenda->setFont(QFont(QStringLiteral("Arial"), 8));
-    leyenda->setText(
-        QStringLiteral("<span style='color:%1'>&#9632;</span> Aciertos&nbsp;&nbsp;"
-                       "<span style='color:%2'>&#9632;</span> Resto")
-            .arg(GraficoAciertos::colorAciertos().name(), GraficoAciertos::colorResto().name()));
-    v->addWidget(leyenda);
-
-    text4_ = etiqueta(sumaBox_, QStringLiteral("Text4"), QString());
-    text4_->setAlignment(Qt::AlignCenter);
-    text4_->setWordWrap(true);
-    text4_->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
-    text4_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    v->addWidget(text4_);
-    text5_ = etiqueta(sumaBox_, QStringLiteral("Text5"), QString());
-    text5_->setAlignment(Qt::AlignCenter);
-    text5_->setFont(QFont(QStringLiteral("Arial"), 8));
-    text5_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    v->addWidget(text5_);
+    list1_->setGeometry(twOnTab(5115, 2820, 3195, 225));
+    list2_->setGeometry(twOnTab(8355, 2820, 1320, 225));
 }
 
 void GestorTab::listapenas(int sorteosjugados) {
     reconstruyendo_ = true;
-    penaelegida_ = 0;  // see the class comment
-    state_.nuevapena = 0;
-    command2_->setEnabled(true);
+    penaelegida_ = 0;
+    sorteosjugados_ = sorteosjugados;
     const penas::Lista lista = penas::leeLista(state_.apuestas);
     if (lista.filas.isEmpty()) {
         command2_->setEnabled(false);
@@ -249,34 +206,39 @@ void GestorTab::listapenas(int sorteosjugados) {
         for (QLabel* l : label3_) {
             l->setText(QStringLiteral("0"));
         }
-        muestraTotales(penas::totales(true, 0, sorteosjugados));
+        emit totalsChanged(penas::totales(true, 0, sorteosjugados));
         verpena(1);
         reconstruyendo_ = false;
         return;
     }
+    command2_->setEnabled(printingAvailable_);
     command3_->setEnabled(true);
     image1_0_->setEnabled(true);
     modelo_->setFilas(lista.filas);
-    state_.nuevapena = static_cast<qint16>(lista.filas.size() + 1);
     emit numeroPenas(QString::number(lista.filas.size()));
-    listView1_->setCurrentIndex(modelo_->index(0, 0));
-    verpena(1);
-    muestraTotales(penas::totales(false, lista.sumaAciertos, sorteosjugados));
     reconstruyendo_ = false;
+    eligeFila(1);
+    emit totalsChanged(penas::totales(false, lista.sumaAciertos, sorteosjugados));
 }
 
-void GestorTab::muestraTotales(const penas::Totales& t) {
-    label13_->setText(t.label13);
-    text4_->setText(t.text4);
-    text5_->setText(t.text5);
-    msChart2_->setDatos(t.grafico);
+void GestorTab::refreshFigures() {
+    if (modelo_->vacio()) {
+        return;
+    }
+    const penas::Lista lista = penas::leeLista(state_.apuestas);
+    emit totalsChanged(penas::totales(lista.filas.isEmpty(), lista.sumaAciertos, sorteosjugados_));
+    Pena pena;
+    // A damaged record was reported when it was first shown; it stays as it is.
+    if (penaelegida_ > 0 && state_.apuestas.read(penaelegida_, pena) && pena.valida()) {
+        muestraDetalle(penas::detalle(pena, state_.numeros.readAll()));
+    }
 }
 
 void GestorTab::verpena(int k) {
     if (modelo_->vacio()) {
         label17_->setText(QStringLiteral("-"));
         label16_->setText(QStringLiteral("-"));
-        msChart3_->setDatos(penas::DatosGrafico{});
+        msChart3_->setDatos(penas::DatosGrafico{}, QStringLiteral("Sin peñas"));
         return;
     }
     Pena pena;
@@ -285,22 +247,21 @@ void GestorTab::verpena(int k) {
         penas::Detalle d = penas::detalleVacio();
         d.contadores.fill(QStringLiteral("-"));
         muestraDetalle(d);
-        services_.messages->show(QStringLiteral("Error crítico: fichero apuestas.dat corrupto."),
-                                 QStringLiteral("¡Vaya hombre!"), MessageIcon::Warning);
+        avisaCorrupto();
         return;
     }
     muestraDetalle(penas::detalle(pena, state_.numeros.readAll()));
 }
 
 void GestorTab::muestraDetalle(const penas::Detalle& d) {
-    QFont fuente = d.multiple ? QFont(QStringLiteral("Courier New"), 9)
-                              : QFont(QStringLiteral("Courier"), 10, QFont::Bold);
+    QFont fuente = d.multiple ? makeFont(QStringLiteral("Courier New"), 9)
+                              : makeFont(QStringLiteral("Courier"), 10, true);
     fuente.setStyleHint(QFont::Monospace);
     list1_->setFont(fuente);
     list2_->setFont(fuente);
     list1_->clear();
     list2_->clear();
-    altoListas_ = px(d.alturaTwips);
+    altoListas_ = tw(d.alturaTwips);
     ajustaListas();
     list1_->setVisible(d.filas > 0);
     list2_->setVisible(d.filas > 0);
@@ -315,14 +276,16 @@ void GestorTab::muestraDetalle(const penas::Detalle& d) {
     for (int i = 0; i < 13; ++i) {
         label3_[i]->setText(d.contadores[i]);
     }
-    label16_->setText(d.label16);
-    label17_->setText(d.label17);
-    msChart3_->setDatos(d.grafico);
+    label16_->setText(d.efectividad);
+    label17_->setText(d.sorteosParticipados);
+    // A peña that has taken part in no draw yet has no whole to show.
+    const bool sinSorteos = d.grafico.aciertos == 0 && d.grafico.resto == 0 && d.filas > 0;
+    msChart3_->setDatos(d.grafico, sinSorteos ? QStringLiteral("Sin sorteos") : QString());
 }
 
 void GestorTab::ajustaListas() {
     // The height the bets ask for, kept inside the tab.
-    const int sitio = std::max(height(), kAltoTab) - kMargenInferior - list1_->y();
+    const int sitio = height() - kMargenInferior - list1_->y();
     const int alto = std::max(0, std::min(altoListas_, sitio));
     list1_->setFixedHeight(alto);
     list2_->setFixedHeight(alto);
@@ -331,6 +294,14 @@ void GestorTab::ajustaListas() {
 void GestorTab::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     ajustaListas();
+}
+
+void GestorTab::eligeFila(int fila) {
+    reconstruyendo_ = true;
+    listView1_->setCurrentIndex(modelo_->index(fila - 1, 0));
+    reconstruyendo_ = false;
+    verpena(fila);
+    penaelegida_ = fila;
 }
 
 void GestorTab::filaPulsada(int fila) {
@@ -345,19 +316,27 @@ void GestorTab::filaPulsada(int fila) {
     penaelegida_ = fila;
 }
 
+void GestorTab::avisaSinPena() {
+    services_.messages->show(QStringLiteral("Seleccione una peña primero..."),
+                             QStringLiteral("¡Nooooo!"), MessageIcon::Information);
+}
+
+void GestorTab::avisaCorrupto() {
+    services_.messages->show(QStringLiteral("Error crítico: fichero apuestas.dat corrupto."),
+                             QStringLiteral("¡Vaya hombre!"), MessageIcon::Warning);
+}
+
 void GestorTab::eliminaPenaElegida() {
     if (!command3_->isEnabled()) {
         return;
     }
     if (penaelegida_ == 0) {
-        services_.messages->show(QStringLiteral("Seleccione una peña primero..."),
-                                 QStringLiteral("¡Nooooo!"), MessageIcon::Information);
+        avisaSinPena();
         return;
     }
     Pena pena;
     if (!state_.apuestas.read(penaelegida_, pena)) {
-        services_.messages->show(QStringLiteral("Error crítico: fichero apuestas.dat corrupto."),
-                                 QStringLiteral("¡Vaya hombre!"), MessageIcon::Warning);
+        avisaCorrupto();
         return;
     }
     const QString pregunta = QStringLiteral("¿Seguro que quieres eliminar la Peña %1?")
@@ -378,9 +357,11 @@ void GestorTab::eliminaPenaElegida() {
 }
 
 void GestorTab::pulsaImprimir() {
+    if (!command2_->isEnabled()) {
+        return;
+    }
     if (penaelegida_ == 0) {
-        services_.messages->show(QStringLiteral("Seleccione una peña primero..."),
-                                 QStringLiteral("¡Nooooo!"), MessageIcon::Information);
+        avisaSinPena();
         return;
     }
     imprimir();
@@ -388,22 +369,28 @@ void GestorTab::pulsaImprimir() {
 
 void GestorTab::imprimir() {}
 
+void GestorTab::setPrintingAvailable(bool available) {
+    printingAvailable_ = available;
+    command2_->setEnabled(available && !modelo_->vacio());
+}
+
 void GestorTab::creaPenaNueva() {
     if (creamenu_) {
         creamenu_->raise();
         creamenu_->activateWindow();
         return;
     }
-    creamenu_ = new Creamenu(state_, window());
+    creamenu_ = new Creamenu(window());
     connect(creamenu_, &Creamenu::modoElegido, this, &GestorTab::abreEditor);
     creamenu_->show();
 }
 
-void GestorTab::abreEditor() {
+void GestorTab::abreEditor(int modoapuesta) {
     if (crea_) {
         crea_->close();
     }
-    crea_ = new Crea(state_, services_, window());
+    crea_ = new Crea(state_, services_, modoapuesta, window());
+    connect(crea_, &Crea::penaGrabada, this, &GestorTab::penaGrabada);
     crea_->show();
     crea_->activateWindow();
 }

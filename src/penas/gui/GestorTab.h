@@ -21,26 +21,27 @@ class GraficoAciertos;
 class PenaListModel;
 
 // The "Gestor de peñas" tab: the peña list and the detail of one peña, with the buttons that
-// create, delete and print peñas. It also owns the left panel's "Suma aciertos peñas:" box.
+// create, delete and print peñas. It works out the totals of every peña for the left panel
+// and hands them over with totalsChanged().
 //
-// Which peña a deletion or a printout acts on: `penaelegida`, the record the user last
-// clicked, whose detail is then on screen. Every rebuild of the list sets it back to 0, because
-// records may have moved (a deletion closes the gap) and the rebuild shows record 1; the user
-// then clicks the peña again. The deletion asks about the name of record `penaelegida` itself,
-// read from the file, so the name in the question is always the one removed.
+// Which peña a deletion or a printout acts on: `penaelegida`, the row highlighted in the list,
+// whose detail is on screen. A click or a key moves all three together; every rebuild of the
+// list highlights, shows and chooses row 1, and an empty list chooses none. The deletion asks
+// about the name of record `penaelegida` itself, read from the file, so the name in the
+// question is always the one removed.
 class GestorTab : public QWidget {
     Q_OBJECT
 public:
     GestorTab(AppState& state, Services services, QWidget* parent = nullptr);
-
-    // The left panel's box with the totals of every peña; the main window places it.
-    QWidget* sumaAciertosBox() const { return sumaBox_; }
 
     // Rebuilds the list, the detail of peña 1 and the totals. `sorteosjugados` comes from the
     // General summary's scan.
     void listapenas(int sorteosjugados);
     // Shows peña k (1-based record number) in the detail.
     void verpena(int k);
+    // After a check has written hit counters: the totals and the detail on screen follow the
+    // file, the list and the choice stay.
+    void refreshFigures();
 
     // "Crear peña nueva": opens the bet-mode chooser without blocking.
     void creaPenaNueva();
@@ -53,8 +54,10 @@ public:
     void pulsaImprimir();
     // Printing of peña `penaelegida()`; filled in by the printing window.
     void imprimir();
+    // "Imprimir" stays disabled until printing exists.
+    void setPrintingAvailable(bool available);
 
-    // The record last clicked, 0 when none (see the class comment).
+    // The record chosen, 0 when none (see the class comment).
     int penaelegida() const { return penaelegida_; }
 
     // The windows this tab opened, while they are open.
@@ -64,8 +67,12 @@ public:
 signals:
     // The value beside "- Peñas registradas a comprobar:".
     void numeroPenas(const QString& text);
+    // The left panel's "Suma aciertos peñas:" figures.
+    void totalsChanged(const penas::Totales& totals);
     // A peña was deleted: the summary and the results views must follow.
     void penaEliminada();
+    // The editor saved a peña: the main window rebuilds on its next activation.
+    void penaGrabada();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -73,16 +80,19 @@ protected:
 private:
     void ajustaListas();
     void construyeTab();
-    void construyeSuma();
     void muestraDetalle(const penas::Detalle& d);
-    void muestraTotales(const penas::Totales& t);
+    void eligeFila(int fila);
     void filaPulsada(int fila);
-    void abreEditor();
+    void abreEditor(int modoapuesta);
+    void avisaSinPena();
+    void avisaCorrupto();
 
     AppState& state_;
     Services services_;
     int penaelegida_ = 0;
+    int sorteosjugados_ = 0;
     bool reconstruyendo_ = false;
+    bool printingAvailable_ = false;
     int altoListas_ = 15;
 
     PenaListModel* modelo_;
@@ -100,12 +110,6 @@ private:
     QLabel* label17_;
     QGroupBox* frame1_;
     std::array<QLabel*, 13> label3_{};
-
-    QWidget* sumaBox_;
-    QLabel* label13_;
-    GraficoAciertos* msChart2_;
-    QLabel* text4_;
-    QLabel* text5_;
 
     QPointer<Creamenu> creamenu_;
     QPointer<Crea> crea_;

@@ -2,9 +2,12 @@
 
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QLabel>
 #include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
+
+#include "ui/gui/Fuentes.h"
 
 namespace {
 
@@ -54,14 +57,35 @@ GraficoAciertos::GraficoAciertos(QWidget* parent) : QChartView(parent) {
     setFrameShape(QFrame::NoFrame);
     setStyleSheet(QStringLiteral("background: transparent"));
     setAttribute(Qt::WA_TranslucentBackground);
+
+    empty_ = new QLabel(this);
+    empty_->setObjectName(QStringLiteral("textoVacio"));
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setWordWrap(true);
+    empty_->setFont(makeFont(QStringLiteral("Arial"), 8.25, true));
+    empty_->setStyleSheet(QStringLiteral("color:#4a5568; background:transparent;"));
+    empty_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    empty_->hide();
     setDatos(datos_);
 }
 
-void GraficoAciertos::setDatos(const penas::DatosGrafico& datos) {
+void GraficoAciertos::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    empty_->setGeometry(rect().adjusted(8, 0, -8, 0));
+}
+
+QString GraficoAciertos::emptyText() const {
+    return empty_->isHidden() ? QString() : empty_->text();
+}
+
+void GraficoAciertos::setDatos(const penas::DatosGrafico& datos, const QString& emptyText) {
     datos_ = datos;
-    const int total = std::max(0, datos.aciertos) + std::max(0, datos.resto);
-    aciertos_->setValue(std::max(0, datos.aciertos));
-    resto_->setValue(std::max(0, datos.resto));
+    const bool vacio = !emptyText.isEmpty();
+    const int aciertos = vacio ? 0 : std::max(0, datos.aciertos);
+    const int resto = vacio ? 0 : std::max(0, datos.resto);
+    const int total = aciertos + resto;
+    aciertos_->setValue(aciertos);
+    resto_->setValue(resto);
     vacio_->setValue(total == 0 ? 1 : 0);
     for (QPieSlice* p : {aciertos_, resto_, vacio_}) {
         // Only a slice that shares the disc gets a border: an empty or a whole one would show
@@ -75,4 +99,6 @@ void GraficoAciertos::setDatos(const penas::DatosGrafico& datos) {
         p->setLabel(QString::number(static_cast<int>(p->value())));
         p->setLabelVisible(cabe);
     }
+    empty_->setText(emptyText);
+    empty_->setVisible(vacio);
 }

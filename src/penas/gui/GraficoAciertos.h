@@ -4,6 +4,7 @@
 
 #include "penas/Penas.h"
 
+class QLabel;
 class QPieSeries;
 class QPieSlice;
 
@@ -13,15 +14,22 @@ class GraficoAciertos : public QChartView {
 public:
     explicit GraficoAciertos(QWidget* parent = nullptr);
 
-    // Hands the chart its complete data set.
-    void setDatos(const penas::DatosGrafico& datos);
+    // Hands the chart its complete data set. With `emptyText` the data hold no real whole
+    // (nothing to compare yet): the chart shows a pale disc with that text instead.
+    void setDatos(const penas::DatosGrafico& datos, const QString& emptyText = {});
     const penas::DatosGrafico& datos() const { return datos_; }
+    // The text shown over an empty chart, empty while it shows data.
+    QString emptyText() const;
 
     static QColor colorAciertos();
     static QColor colorResto();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     penas::DatosGrafico datos_;
+    QLabel* empty_;
     QPieSeries* serie_;
     QPieSlice* aciertos_;
     QPieSlice* resto_;

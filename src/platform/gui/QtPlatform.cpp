@@ -15,6 +15,8 @@ MessageAnswer QtMessageService::show(const QString& text, const QString& title, 
     QMessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Brindel") : title);
     box.setText(text);
+    // The text can be copied: some messages give an address to open by hand.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     switch (icon) {
         case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
         case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;

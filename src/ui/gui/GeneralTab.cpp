@@ -8,9 +8,12 @@
 #include <QTimer>
 
 #include "checking/gui/ResultsView.h"
+#include "ui/gui/Fuentes.h"
 #include "ui/gui/Twips.h"
 
 namespace {
+
+constexpr int kPaginaSorteos = 8;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
     auto* l = new QLabel(text, parent);
@@ -26,16 +29,15 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent) : QWidget(parent),
 
     // Summary box.
     auto* marco = new QFrame(this);
+    frameResumen_ = marco;
     marco->setObjectName(QStringLiteral("FrameResumen"));
     marco->setGeometry(6, 6, 586, 88);
     marco->setStyleSheet(QStringLiteral(
         "#FrameResumen { background: #fffdf0; border: 1px solid #c9b98a; border-radius: 6px; }"
         "QLabel { background: transparent; }"));
 
-    QFont titulo(QStringLiteral("Arial"), 9);
-    titulo.setBold(true);
-    QFont valor(QStringLiteral("Arial"), 9);
-    valor.setBold(true);
+    const QFont titulo = makeFont(QStringLiteral("Arial"), 9, true);
+    const QFont valor = makeFont(QStringLiteral("Arial"), 9, true);
 
     const int x0 = 12, x1 = 292, dy = 20;
     label9_[0] = label(marco, QStringLiteral("Label9_0"),
@@ -60,9 +62,7 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent) : QWidget(parent),
         label9_[i]->setFont(valor);
         label9_[i]->setStyleSheet(QStringLiteral("color: #800000;"));
     }
-    QFont avisoFont(QStringLiteral("Arial"), 10);
-    avisoFont.setBold(true);
-    label9_[6]->setFont(avisoFont);
+    label9_[6]->setFont(makeFont(QStringLiteral("Arial"), 9.75, true));
     label9_[6]->setAlignment(Qt::AlignCenter);
     label9_[6]->setStyleSheet(QStringLiteral("color: #ff0000;"));
     label9_[6]->hide();
@@ -82,9 +82,7 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent) : QWidget(parent),
     label12_ =
         label(this, QStringLiteral("Label12"),
               QStringLiteral("-Seleccione el número de sorteos a ver:"), QRect(12, 109, 210, 18));
-    QFont fila(QStringLiteral("Arial"), 8);
-    fila.setBold(true);
-    label12_->setFont(fila);
+    label12_->setFont(makeFont(QStringLiteral("Arial"), 8.25, true));
 
     text3_ = new QLineEdit(QStringLiteral("1"), this);
     text3_->setObjectName(QStringLiteral("Text3"));
@@ -98,7 +96,11 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent) : QWidget(parent),
     hscroll1_->setGeometry(262, 108, 86, 20);
     hscroll1_->setRange(1, 1);
     hscroll1_->setValue(1);
-    hscroll1_->setPageStep(1);
+    // The keys, a click and the wheel all work: arrows move by one draw, Page Up and Page Down
+    // by about a month of draws (two a week), Home and End go to 1 and to every draw.
+    hscroll1_->setFocusPolicy(Qt::WheelFocus);
+    hscroll1_->setSingleStep(1);
+    hscroll1_->setPageStep(kPaginaSorteos);
 
     check1_ = new QCheckBox(QStringLiteral("Histórico"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -116,6 +118,35 @@ GeneralTab::GeneralTab(ResultsView* results, QWidget* parent) : QWidget(parent),
     connect(check2_, &QCheckBox::stateChanged, this, [this] { emit soloPremiosPulsado(); });
 
     results_->setParent(this);
+    // The light box follows the width of the view the switch opens.
+    connect(results_, &ResultsView::vistaElegida, this, [this](int index) {
+        shape2_->resize(tw(index == 0 ? 7550 : 8750), shape2_->height());
+    });
+}
+
+int GeneralTab::numeroSorteos() const {
+    return hscroll1_->value();
+}
+
+bool GeneralTab::historico() const {
+    return check1_->isChecked();
+}
+
+bool GeneralTab::soloPremios() const {
+    return check2_->isChecked();
+}
+
+void GeneralTab::setNumeroSorteos(int n) {
+    hscroll1_->setValue(n);
+}
+
+void GeneralTab::setFiltros(int soloPremios, int historico) {
+    if (soloPremios >= 0) {
+        check2_->setChecked(soloPremios == 1);
+    }
+    if (historico >= 0) {
+        check1_->setChecked(historico == 1);
+    }
 }
 
 void GeneralTab::setNumeroPenas(const QString& text) {
@@ -150,5 +181,6 @@ void GeneralTab::timer2Tick() {
 
 void GeneralTab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    frameResumen_->resize(width() - 12, frameResumen_->height());
     results_->setGeometry(4, 142, width() - 8, height() - 146);
 }

@@ -13,7 +13,7 @@ class QTimer;
 class ResultsView;
 
 // The "General" tab: the summary box, the row that chooses how many draws to view and the
-// filters, and the results views below.
+// filters, and the results views below. The choices go out as values.
 class GeneralTab : public QWidget {
     Q_OBJECT
 public:
@@ -23,13 +23,19 @@ public:
     void muestraResumen(const Resumen& r);
     void setNumeroPenas(const QString& text);
 
-    QScrollBar* hscroll1() const { return hscroll1_; }
-    QCheckBox* check1() const { return check1_; }
-    QCheckBox* check2() const { return check2_; }
+    // How many of the newest draws to view (HScroll1) and the two filters.
+    int numeroSorteos() const;
+    bool historico() const;
+    bool soloPremios() const;
+    // Moves HScroll1; a change rebuilds the views through escalaCambiada.
+    void setNumeroSorteos(int n);
+    // The filter menu entries: "Ver sólo si hay premio" first, then "Histórico"; -1 leaves a
+    // box as it is. Each box that changes asks for one rebuild.
+    void setFiltros(int soloPremios, int historico);
+
     QLabel* aviso() const { return label9_[6]; }
     QTimer* timer2() const { return timer2_; }
     ResultsView* results() const { return results_; }
-    QFrame* shape2() const { return shape2_; }
 
     // One tick of Timer2: the warning line shows or hides.
     void timer2Tick();
@@ -44,6 +50,7 @@ signals:
     void soloPremiosPulsado();
 
 private:
+    QFrame* frameResumen_;
     QLabel* label9_[7] = {};
     QLabel* label12_;
     QLineEdit* text3_;

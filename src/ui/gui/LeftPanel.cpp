@@ -10,32 +10,43 @@
 #include <QPushButton>
 
 #include "platform/Direcciones.h"
+#include "ui/gui/Fuentes.h"
 #include "ui/gui/Logos.h"
+
+namespace {
+
+// The panel leaves SSTab1 the width its pages are laid out for.
+constexpr int kAncho = 144;
+constexpr int kMargen = 6;
+constexpr int kAnchoTexto = kAncho - 2 * kMargen;
+
+}  // namespace
 
 LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PanelIzquierdo"));
-    setFixedWidth(186);
+    setFixedWidth(kAncho);
     setStyleSheet(QStringLiteral(
         "QLabel { color: white; background: transparent; }"
         "QProgressBar { border: 1px solid #8fb0e8; border-radius: 3px; background: #0d2352;"
         " height: 10px; text-align: center; }"
         "QProgressBar::chunk { background: #ffd200; }"));
 
-    QFont negrita(QStringLiteral("Arial"), 8);
-    negrita.setBold(true);
+    const QFont negrita = makeFont(QStringLiteral("Arial"), 7.5, true);
 
     picture2_ = new QLabel(this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
-    picture2_->setGeometry(24, 10, 138, 72);
+    picture2_->setGeometry((kAncho - 124) / 2, 6, 124, 84);
     picture2_->setPixmap(logos::operador(picture2_->size(), false));
     picture2_->setToolTip(
         QStringLiteral("ONLAE= Organización Nacional de Loterías y Apuestas del Estado."));
     picture2_->setCursor(Qt::PointingHandCursor);
     picture2_->installEventFilter(this);
+    // The download does not exist yet: the logo stays disabled until it does.
+    picture2_->setEnabled(false);
 
     label4_ = new QLabel(QStringLiteral("Estado de la transferencia:"), this);
     label4_->setObjectName(QStringLiteral("Label4"));
-    label4_->setGeometry(10, 88, 168, 16);
+    label4_->setGeometry(kMargen, 96, kAnchoTexto, 16);
     label4_->setFont(negrita);
 
     progressBar1_ = new QProgressBar(this);
@@ -43,43 +54,46 @@ LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
     progressBar1_->setRange(0, 4);
     progressBar1_->setValue(0);
     progressBar1_->setTextVisible(false);
-    progressBar1_->setGeometry(10, 106, 166, 12);
+    progressBar1_->setGeometry(kMargen, 114, kAnchoTexto, 12);
 
     label57_ = new QLabel(QStringLiteral("Datos:"), this);
     label57_->setObjectName(QStringLiteral("Label57"));
-    label57_->setGeometry(10, 122, 40, 16);
+    label57_->setGeometry(kMargen, 130, 40, 16);
     label58_ = new QLabel(QStringLiteral("0 Bytes"), this);
     label58_->setObjectName(QStringLiteral("Label58"));
-    label58_->setGeometry(52, 122, 124, 16);
+    label58_->setGeometry(kMargen + 42, 130, kAnchoTexto - 42, 16);
 
     label6_ = new QLabel(this);
     label6_->setObjectName(QStringLiteral("Label6"));
-    label6_->setGeometry(10, 140, 166, 16);
+    // The status and count lines take two lines when their text is longer than the panel.
+    label6_->setGeometry(kMargen, 148, kAnchoTexto, 28);
+    label6_->setWordWrap(true);
     label6_->setFont(negrita);
     label6_->setStyleSheet(QStringLiteral("color: #ffe680;"));
 
     label19_ = new QLabel(this);
     label19_->setObjectName(QStringLiteral("Label19"));
-    label19_->setGeometry(10, 158, 166, 16);
+    label19_->setGeometry(kMargen, 176, kAnchoTexto, 28);
+    label19_->setWordWrap(true);
     label19_->setFont(negrita);
     label19_->setStyleSheet(QStringLiteral("color: #9dff9d;"));
 
     sumaTitulo_ = new QLabel(QStringLiteral("Suma aciertos peñas:"), this);
     sumaTitulo_->setObjectName(QStringLiteral("LabelSumaAciertos"));
-    sumaTitulo_->setGeometry(10, 182, 168, 18);
-    QFont titulo(QStringLiteral("Arial"), 9);
-    titulo.setBold(true);
-    sumaTitulo_->setFont(titulo);
+    sumaTitulo_->setGeometry(kMargen, 206, kAnchoTexto, 18);
+    sumaTitulo_->setFont(makeFont(QStringLiteral("Arial"), 9, true));
     sumaTitulo_->setStyleSheet(QStringLiteral("color: #ffd200;"));
 
     command6_ = new QPushButton(QStringLiteral("Ver mensaje"), this);
     command6_->setObjectName(QStringLiteral("Command6"));
-    command6_->setGeometry(30, 430, 126, 26);
+    command6_->setGeometry(kMargen + 6, 440, kAnchoTexto - 12, 26);
     connect(command6_, &QPushButton::clicked, this, &LeftPanel::mensajePedido);
+    // The news window does not exist yet: its button stays disabled until it does.
+    command6_->setEnabled(false);
 
     picture1_ = new QLabel(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(10, 464, 30, 22);
+    picture1_->setGeometry(kMargen, 476, 28, 22);
     picture1_->setPixmap(logos::sobre(picture1_->size()));
     picture1_->setCursor(Qt::PointingHandCursor);
     picture1_->setToolTip(QStringLiteral("Aprieta y envíame un email"));
@@ -87,7 +101,7 @@ LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
 
     label5_ = new QLabel(QString::fromLatin1(direcciones::kCorreoSoporte), this);
     label5_->setObjectName(QStringLiteral("Label5"));
-    label5_->setGeometry(44, 464, 136, 22);
+    label5_->setGeometry(kMargen + 31, 476, kAnchoTexto - 31, 22);
     label5_->setCursor(Qt::PointingHandCursor);
     label5_->setToolTip(QStringLiteral("Aprieta y envíame un email"));
     label5_->setStyleSheet(QStringLiteral("color: #cfe0ff; text-decoration: underline;"));
@@ -96,12 +110,20 @@ LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
 
 void LeftPanel::setSumaAciertos(QWidget* box) {
     box->setParent(this);
-    box->setGeometry(6, 202, 174, 222);
+    box->setGeometry(kMargen, 226, kAnchoTexto, 206);
     box->show();
 }
 
+QString LeftPanel::downloadCount() const {
+    return label19_->text();
+}
+
+void LeftPanel::setDownloadCount(const QString& text) {
+    label19_->setText(text);
+}
+
 bool LeftPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picture2_) {
+    if (watched == picture2_ && picture2_->isEnabled()) {
         // The logo looks pressed while the button is down and near its edges.
         switch (event->type()) {
             case QEvent::MouseButtonPress:

@@ -16,7 +16,10 @@ public:
     // Places the peña totals box ("Suma aciertos peñas:").
     void setSumaAciertos(QWidget* box);
 
-    QLabel* label19() const { return label19_; }
+    // Label19: the line in which a download reports the draws it added; the checking only
+    // starts the prize blink while it is not empty.
+    QString downloadCount() const;
+    void setDownloadCount(const QString& text);
 
 signals:
     void descargaPedida();

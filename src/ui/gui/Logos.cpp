@@ -1,5 +1,6 @@
 #include "ui/gui/Logos.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -44,10 +45,11 @@ QPixmap operador(const QSize& size, bool pulsado) {
     p.setPen(QPen(QColor(0, 61, 138), 2));
     p.drawRoundedRect(r.translated(shift), 10, 10);
 
-    // The emblem: a blue disc with the lottery's five-pointed star ring.
+    // The emblem: a blue disc with the lottery's five-pointed star ring, the operator's
+    // letters beside it and what the button does across the foot.
     const QRectF card = r.translated(shift);
-    const double d = card.height() * 0.66;
-    const QPointF c(card.left() + 8 + d / 2, card.center().y());
+    const double d = card.height() * 0.56;
+    const QPointF c(card.left() + 6 + d / 2, card.top() + 5 + d / 2);
     QRadialGradient disc(c, d / 2);
     disc.setColorAt(0, QColor(40, 110, 220));
     disc.setColorAt(1, QColor(0, 50, 140));
@@ -61,21 +63,26 @@ QPixmap operador(const QSize& size, bool pulsado) {
                             d * 0.11));
     }
 
-    // The operator's letters and what the button does.
-    const QRectF texto(c.x() + d / 2 + 6, card.top() + 6, card.right() - c.x() - d / 2 - 10,
-                       card.height() - 12);
-    QFont f(QStringLiteral("Arial"), 13);
-    f.setBold(true);
-    p.setFont(f);
+    // Each text takes the largest size up to its own that fits its place.
+    auto ajusta = [&p](const QString& text, const QRectF& box, double points, Qt::Alignment a) {
+        QFont f(QStringLiteral("Arial"));
+        f.setBold(true);
+        for (; points > 5; points -= 0.25) {
+            f.setPointSizeF(points);
+            if (QFontMetricsF(f).horizontalAdvance(text) <= box.width()) {
+                break;
+            }
+        }
+        p.setFont(f);
+        p.drawText(box, a, text);
+    };
+    const QRectF letras(c.x() + d / 2 + 4, card.top() + 5, card.right() - c.x() - d / 2 - 8, d);
     p.setPen(QColor(0, 61, 138));
-    p.drawText(texto.adjusted(0, 0, 0, -texto.height() / 2), Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("ONLAE"));
-    QFont g2(QStringLiteral("Arial"), 7);
-    g2.setBold(true);
-    p.setFont(g2);
+    ajusta(QStringLiteral("ONLAE"), letras, 13, Qt::AlignLeft | Qt::AlignVCenter);
+    const QRectF pie(card.left() + 4, c.y() + d / 2, card.width() - 8,
+                     card.bottom() - c.y() - d / 2);
     p.setPen(QColor(200, 20, 20));
-    p.drawText(texto.adjusted(0, texto.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Bajar sorteos"));
+    ajusta(QStringLiteral("Bajar sorteos"), pie, 8.25, Qt::AlignCenter);
     return pm;
 }
 

@@ -15,7 +15,9 @@
 
 #include "checking/gui/ResultsView.h"
 #include "penas/gui/GestorTab.h"
+#include "penas/gui/PenaTotalsBox.h"
 #include "platform/Direcciones.h"
+#include "platform/OpenLink.h"
 #include "ui/gui/GeneralTab.h"
 #include "ui/gui/LeftPanel.h"
 #include "ui/gui/Logos.h"
@@ -42,17 +44,15 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     panel_ = new LeftPanel(central);
     layout->addWidget(panel_);
 
+    // The pages start kTabPageOrigin inside the tab control: the tab strip has a fixed height.
     sstab1_ = new QTabWidget(central);
     sstab1_->setObjectName(QStringLiteral("SSTab1"));
     sstab1_->setDocumentMode(false);
     sstab1_->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 4px 14px; font-weight: bold; }"
-                       "QTabBar::tab:selected { color: #12347f; }"));
-    QWidget* margen = new QWidget(central);
-    auto* ml = new QHBoxLayout(margen);
-    ml->setContentsMargins(4, 4, 4, 4);
-    ml->addWidget(sstab1_);
-    layout->addWidget(margen, 1);
+        QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 14px; font-weight: bold; }"
+                       "QTabBar::tab:selected { color: #12347f; }")
+            .arg(kTabPageOrigin.y()));
+    layout->addWidget(sstab1_, 1);
     setCentralWidget(central);
 
     results_ = new ResultsView(state_, services_);
@@ -62,22 +62,27 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     sstab1_->addTab(new PestanaSorteos(state_), QStringLiteral("Sorteos"));
     sstab1_->addTab(gestor_, QStringLiteral("Gestor de peñas"));
     sstab1_->addTab(new PestanaEstadisticas(state_), QStringLiteral("Estadísticas"));
-    panel_->setSumaAciertos(gestor_->sumaAciertosBox());
-    results_->setControles(general_->check1(), general_->check2(), panel_->label19());
-    results_->setShape2(general_->shape2());
+    totales_ = new PenaTotalsBox;
+    panel_->setSumaAciertos(totales_);
 
     connect(sstab1_, &QTabWidget::currentChanged, this, [this] { results_->paraparpadeo(); });
     connect(general_, &GeneralTab::escalaCambiada, this, [this] { refrescar(); });
     connect(general_, &GeneralTab::historicoPulsado, this, [this] {
-        panel_->label19()->clear();
+        panel_->setDownloadCount(QString());
         refrescar();
     });
     connect(general_, &GeneralTab::soloPremiosPulsado, this, [this] { refrescar(); });
+    connect(results_, &ResultsView::parpadeoParado, this,
+            [this] { panel_->setDownloadCount(QString()); });
+    // A check may have added hits: the totals and the detail show what is on disk.
+    connect(results_, &ResultsView::checkFinished, gestor_, &GestorTab::refreshFigures);
     connect(gestor_, &GestorTab::numeroPenas, general_, &GeneralTab::setNumeroPenas);
+    connect(gestor_, &GestorTab::totalsChanged, totales_, &PenaTotalsBox::setTotals);
     connect(gestor_, &GestorTab::penaEliminada, this, &Principal::trasEliminarPena);
+    connect(gestor_, &GestorTab::penaGrabada, this, [this] { penascambiadas_ = true; });
     connect(panel_, &LeftPanel::correoPedido, this, [this] {
-        services_.desktop->open(
-            QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(direcciones::kCorreoSoporte))));
+        openLink(services_,
+                 QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(direcciones::kCorreoSoporte))));
     });
 
     creaMenus();
@@ -148,20 +153,14 @@ void Principal::creaMenus() {
     ayuda->setObjectName(QStringLiteral("MenuAyuda"));
     sinHacer(accion(ayuda, "Leer", QStringLiteral("Leer mensaje del Jefe")));
     connect(accion(ayuda, "web", QStringLiteral("Web del programa")), &QAction::triggered, this,
-            [this] { services_.desktop->open(QUrl(QLatin1String(direcciones::kWebPrograma))); });
+            [this] { openLink(services_, QUrl(QLatin1String(direcciones::kWebPrograma))); });
     sinHacer(accion(ayuda, "acerca", QStringLiteral("Acerca de...")));
 }
 
 void Principal::filtro(int vista, int soloPremios, int historico) {
     sstab1_->setCurrentIndex(0);
     results_->seleccionaVista(vista);
-    // Check2 first, then Check1: each change rebuilds the views once.
-    if (soloPremios >= 0) {
-        general_->check2()->setChecked(soloPremios == 1);
-    }
-    if (historico >= 0) {
-        general_->check1()->setChecked(historico == 1);
-    }
+    general_->setFiltros(soloPremios, historico);
 }
 
 void Principal::carga(const QString& folder) {
@@ -183,18 +182,30 @@ void Principal::resumen() {
     gestor_->listapenas(sorteosjugados_);
 }
 
+Controles Principal::controles() const {
+    Controles c;
+    c.historico = general_->historico();
+    c.soloPremios = general_->soloPremios();
+    c.label19Lleno = !panel_->downloadCount().isEmpty();
+    return c;
+}
+
 void Principal::refrescar() {
-    results_->compruebasencillas(general_->hscroll1()->value());
+    results_->compruebasencillas(general_->numeroSorteos(), controles());
+}
+
+void Principal::compruebaElMasNuevo() {
+    if (general_->numeroSorteos() == 1) {
+        results_->compruebasencillas(1, controles());
+        results_->compruebamultiples(1, controles());
+    } else {
+        general_->setNumeroSorteos(1);
+    }
 }
 
 void Principal::trasEliminarPena() {
     resumen();
-    if (general_->hscroll1()->value() == 1) {
-        results_->compruebasencillas(1);
-        results_->compruebamultiples(1);
-    } else {
-        general_->hscroll1()->setValue(1);
-    }
+    compruebaElMasNuevo();
 }
 
 void Principal::activa() {
@@ -208,14 +219,9 @@ void Principal::activa() {
                 "la pestaña 'General'."),
             QStringLiteral("Fichero de peñas vacío"), MessageIcon::Information);
     }
-    if (state_.penascambiadas) {
-        if (general_->hscroll1()->value() == 1) {
-            results_->compruebasencillas(1);
-            results_->compruebamultiples(1);
-        } else {
-            general_->hscroll1()->setValue(1);
-        }
-        state_.penascambiadas = false;
+    if (penascambiadas_) {
+        compruebaElMasNuevo();
+        penascambiadas_ = false;
         resumen();
     }
     gestor_->cierraVentanas();

@@ -12,7 +12,9 @@ class QTabWidget;
 class GeneralTab;
 class GestorTab;
 class LeftPanel;
+class PenaTotalsBox;
 class ResultsView;
+struct Controles;
 
 // The main window: left panel, the four tabs and the menus. It runs the start-up, the
 // activation and the exit, and the shared rebuilds `resumen` and `refrescar`.
@@ -55,7 +57,12 @@ protected:
 private:
     void creaMenus();
     void filtro(int vista, int soloPremios, int historico);
+    // The newest draw only, as after a new or a deleted peña: directly when HScroll1 stands
+    // at 1, else by moving it there.
+    void compruebaElMasNuevo();
     void trasEliminarPena();
+    // What the checking reads of the General tab and the left panel.
+    Controles controles() const;
 
     AppState& state_;
     Services services_;
@@ -64,9 +71,12 @@ private:
     GestorTab* gestor_ = nullptr;
     ResultsView* results_ = nullptr;
     LeftPanel* panel_ = nullptr;
+    PenaTotalsBox* totales_ = nullptr;
     Resumen resumen_;
     int sorteosjugados_ = 0;
     int activaciones_ = 0;
+    // The editor saved a peña since the window was last active.
+    bool penascambiadas_ = false;
     bool cargada_ = false;
     std::function<void()> alSalir_;
 };

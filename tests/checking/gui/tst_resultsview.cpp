@@ -1,10 +1,9 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
-#include <QCheckBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <csignal>
@@ -24,17 +23,15 @@ const QString kMultiple = QStringLiteral("M Ú L T I P L E");
 const QString kPremio = QStringLiteral("P R E M I O");
 const QColor kRojo(255, 0, 0);
 
-// The General tab's results area over a temporary folder, with the controls it reads.
+// The General tab's results area over a temporary folder, with the values it is handed.
 struct Vista {
     TempData dir;
     AppState state;
     FakeServices fakes;
     QWidget tab;
-    QCheckBox check1{QStringLiteral("Histórico"), &tab};
-    QCheckBox check2{QStringLiteral("Ver sólo si hay premio"), &tab};
-    QLabel label19{&tab};
-    QWidget shape2{&tab};
+    Controles controles;  // "Histórico", "Ver sólo si hay premio", a download's count line
     ResultsView* rv;
+    int parpadeosParados = 0;
 
     Vista(const QList<Sorteo>& draws, const QList<Pena>& penas) {
         dir.writeDraws(draws);
@@ -42,11 +39,10 @@ struct Vista {
         state.abre(dir.path());
         state.escanea();
         rv = new ResultsView(state, fakes.services(), &tab);
-        rv->setControles(&check1, &check2, &label19);
-        rv->setShape2(&shape2);
         rv->setGeometry(0, 40, 620, 300);
-        shape2.setGeometry(0, 0, 100, 30);
+        QObject::connect(rv, &ResultsView::parpadeoParado, [this] { ++parpadeosParados; });
     }
+    void comprueba(int n) { rv->compruebasencillas(n, controles); }
     QPushButton* boton(int i) const {
         return rv->findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(i));
     }
@@ -74,6 +70,10 @@ private slots:
     void modelosPasanElProbador();
     void columnasYFuentes_data();
     void columnasYFuentes();
+    void cifrasSinRecortar_data();
+    void cifrasSinRecortar();
+    void reconstruidaMuestraLaPrimeraFila_data();
+    void reconstruidaMuestraLaPrimeraFila();
     void coloresPorRoles();
     void cambioDeVista_data();
     void cambioDeVista();
@@ -95,47 +95,51 @@ void TstResultsView::modelosPasanElProbador() {
                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester t4(v.rv->modeloMultiples(),
                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
-    v.rv->compruebasencillas(2);
+    v.comprueba(2);
     QCOMPARE(v.rv->modeloSencillas()->rowCount(), 2 * (3 + 2));
     QVERIFY(v.rv->modeloMultiples()->rowCount() > 2 * 4);
-    v.check2.setChecked(true);
-    v.rv->compruebasencillas(1);
+    v.controles.soloPremios = true;
+    v.comprueba(1);
     QCOMPARE(v.rv->modeloSencillas()->rowCount(), 4);
 }
 
 void TstResultsView::columnasYFuentes_data() {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QStringList>("cabeceras");
-    QTest::addColumn<QList<int>>("anchos");
+    QTest::addColumn<QList<int>>("anchos");  // the design's widths, in pixels
+    QTest::addColumn<int>("ultimaCifra");    // the last column of numbers and stars
     QTest::addColumn<double>("puntos");
     QTest::newRow("ListView2") << "ListView2"
                                << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "Comentario"}
-                               << QList<int>{17, 33, 33, 33, 33, 47, 20, 33, 233} << 9.75;
+                               << QList<int>{17, 33, 33, 33, 33, 47, 20, 33, 233} << 7 << 9.75;
     QTest::newRow("Listview4") << "Listview4"
                                << QStringList{"1",  "2",  "3",  "4",  "5", "6", "7", "8", "9",
                                               "10", "11", "12", "13", "",  "",  "",  "14"}
                                << QList<int>{3,  24, 24, 24, 24, 24, 24, 24, 24,
                                              24, 24, 20, 24, 24, 24, 24, 205}
-                               << 8.25;
+                               << 15 << 8.25;
 }
 
 void TstResultsView::columnasYFuentes() {
     QFETCH(QString, nombre);
     QFETCH(QStringList, cabeceras);
     QFETCH(QList<int>, anchos);
+    QFETCH(int, ultimaCifra);
     QFETCH(double, puntos);
     Vista v(sorteos(), {simple(), penaMulti()});
-    v.rv->compruebasencillas(1);
+    v.comprueba(1);
     auto* t = v.rv->findChild<QTableView*>(nombre);
     QVERIFY(t);
     QStringList vistas;
-    QList<int> medidas;
     for (int c = 0; c < t->model()->columnCount(); ++c) {
         vistas << t->model()->headerData(c, Qt::Horizontal).toString();
-        medidas << t->horizontalHeader()->sectionSize(c);
+        // A column of numbers or stars may be wider than the design, to hold two digits.
+        const int medida = t->horizontalHeader()->sectionSize(c);
+        const bool cifras = c >= 1 && c <= ultimaCifra;
+        QVERIFY2(cifras ? medida >= anchos[c] : medida == anchos[c],
+                 qPrintable(QStringLiteral("column %1: %2 px").arg(c).arg(medida)));
     }
     QCOMPARE(vistas, cabeceras);
-    QCOMPARE(medidas, anchos);
     QCOMPARE(t->font().family(), QStringLiteral("Arial"));
     QCOMPARE(t->font().pointSizeF(), puntos);
     QVERIFY(t->font().bold());
@@ -146,9 +150,75 @@ void TstResultsView::columnasYFuentes() {
     QVERIFY(t->verticalHeader()->isHidden());
 }
 
+void TstResultsView::cifrasSinRecortar_data() {
+    QTest::addColumn<int>("vista");
+    QTest::addColumn<int>("ultimaCifra");
+    QTest::newRow("ListView2") << 0 << 7;
+    QTest::newRow("Listview4") << 1 << 15;
+}
+
+void TstResultsView::cifrasSinRecortar() {
+    QFETCH(int, vista);
+    QFETCH(int, ultimaCifra);
+    // Two-digit numbers and stars everywhere, hits on stars 10 and 11 in bold red.
+    const Sorteo s = sorteo(kMar11, {10, 20, 30, 40, 48}, {10, 11});
+    Vista v({s}, {penaSencilla("DOS CIFRAS", "Todos", kMar4, {{10, 20, 30, 44, 48, 10, 11}}),
+                  penaMultiple("DOS CIFRAS M", "Todos", kMar4, 205,
+                               {10, 20, 30, 40, 41, 42, 43, 44, 45, 48}, {7, 8, 9, 10, 11})});
+    v.rv->resize(640, 300);
+    v.tab.show();
+    v.rv->seleccionaVista(vista);
+    v.comprueba(1);
+    QTableView* t = vista == 0 ? v.rv->listView2() : v.rv->listview4();
+    QCOMPARE(t->model()->index(3, vista == 0 ? 6 : 14).data().toString(), "10");
+    // What the style needs to draw each cell's text without eliding it, against the room.
+    auto* base = static_cast<QAbstractItemView*>(t);
+    for (int c = 1; c <= ultimaCifra; ++c) {
+        QVERIFY2(base->sizeHintForColumn(c) <= t->columnWidth(c),
+                 qPrintable(QStringLiteral("column %1 needs %2 px, has %3")
+                                .arg(c)
+                                .arg(base->sizeHintForColumn(c))
+                                .arg(t->columnWidth(c))));
+    }
+}
+
+void TstResultsView::reconstruidaMuestraLaPrimeraFila_data() {
+    QTest::addColumn<int>("vista");
+    QTest::newRow("ListView2") << 0;
+    QTest::newRow("Listview4") << 1;
+}
+
+void TstResultsView::reconstruidaMuestraLaPrimeraFila() {
+    QFETCH(int, vista);
+    QList<QList<int>> apuestas;
+    for (int b = 0; b < 24; ++b) {
+        apuestas << QList<int>{1 + b, 26, 27, 28, 29, 1, 2};
+    }
+    Vista v(generateDraws(QDate(2014, 1, 7), 12),
+            {penaSencilla("LARGA", "Todos", QDate(2014, 1, 1), apuestas),
+             penaMultiple("MULTI", "Todos", QDate(2014, 1, 1), 205, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                          {1, 2, 3, 4, 5})});
+    v.tab.show();
+    v.rv->seleccionaVista(vista);
+    v.comprueba(12);
+    QCoreApplication::processEvents();  // the view lays its rows out
+    QTableView* t = vista == 0 ? v.rv->listView2() : v.rv->listview4();
+    QScrollBar* barra = t->verticalScrollBar();
+    QVERIFY(barra->maximum() > 0);
+    barra->setValue(barra->maximum());
+    QVERIFY(t->rowAt(0) > 0);
+    // A filter ticked: the rebuilt view starts at its first row.
+    v.controles.historico = true;
+    v.comprueba(12);
+    QCoreApplication::processEvents();
+    QVERIFY(barra->maximum() > 0);
+    QCOMPARE(barra->value(), 0);
+    QCOMPARE(t->rowAt(0), 0);
+}
+
 void TstResultsView::coloresPorRoles() {
     Vista v(sorteos(), {simple(), penaMulti()});
-    v.rv->compruebasencillas(1);
+    v.comprueba(1);
     const QAbstractItemModel* m = v.rv->modeloSencillas();
     auto color = [m](int fila, int col) {
         return m->data(m->index(fila, col), Qt::ForegroundRole).value<QColor>();
@@ -176,26 +246,27 @@ void TstResultsView::coloresPorRoles() {
 void TstResultsView::cambioDeVista_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("ancho");
-    QTest::addColumn<int>("anchoShape2");
     // The last step of 100 twips that does not pass the view's width: 7601 and 8801 twips.
-    QTest::newRow("simple") << 0 << 507 << 503;
-    QTest::newRow("multiple") << 1 << 587 << 583;
+    QTest::newRow("simple") << 0 << 507;
+    QTest::newRow("multiple") << 1 << 587;
 }
 
 void TstResultsView::cambioDeVista() {
     QFETCH(int, index);
     QFETCH(int, ancho);
-    QFETCH(int, anchoShape2);
     Vista v(sorteos(), {simple(), penaMulti()});
+    v.rv->resize(640, 300);
     v.tab.show();
     v.rv->seleccionaVista(1 - index);
+    QSignalSpy elegida(v.rv, &ResultsView::vistaElegida);
     QTest::mouseClick(v.boton(index), Qt::LeftButton);
     QTableView* mostrada = index == 0 ? v.rv->listView2() : v.rv->listview4();
     QTableView* oculta = index == 0 ? v.rv->listview4() : v.rv->listView2();
     QVERIFY(mostrada->isVisible());
     QVERIFY(oculta->isHidden());
     QCOMPARE(mostrada->width(), ancho);
-    QCOMPARE(v.shape2.width(), anchoShape2);
+    QCOMPARE(elegida.size(), 1);
+    QCOMPARE(elegida[0][0].toInt(), index);
 
     // Too narrow for the multiple view: it keeps to the room and scrolls sideways.
     v.rv->resize(400, 300);
@@ -205,8 +276,8 @@ void TstResultsView::cambioDeVista() {
 void TstResultsView::botonDeLaVistaMostradaSoloParaElParpadeo() {
     Vista v(sorteos(), {simple(), penaMulti()});
     v.rv->seleccionaVista(0);
-    v.label19.setText("Se han añadido 1 sorteos");
-    v.rv->compruebasencillas(1);
+    v.controles.label19Lleno = true;
+    v.comprueba(1);
     QVERIFY(v.rv->parpadeando());
     v.rv->tickTimer3();
     v.rv->listView2()->setFixedWidth(100);
@@ -214,7 +285,7 @@ void TstResultsView::botonDeLaVistaMostradaSoloParaElParpadeo() {
     QVERIFY(!v.rv->parpadeando());
     QCOMPARE(v.boton(0)->text(), kSencilla);
     QVERIFY(!v.rojo(0));
-    QCOMPARE(v.label19.text(), QString());
+    QCOMPARE(v.parpadeosParados, 1);  // the download's line is cleared
     // The view was not slid open again.
     QCOMPARE(v.rv->listView2()->width(), 100);
 }
@@ -246,25 +317,25 @@ void TstResultsView::parpadeo() {
 }
 
 void TstResultsView::premioTrasDescarga_data() {
-    QTest::addColumn<QString>("label19");
+    QTest::addColumn<bool>("label19");
     QTest::addColumn<bool>("simpleGana");
     QTest::addColumn<bool>("multipleGana");
     QTest::addColumn<int>("modo");
-    QTest::newRow("simple prize") << "Se han añadido 1 sorteos" << true << false << 1;
-    QTest::newRow("multiple prize") << "Se han añadido 1 sorteos" << false << true << 2;
-    QTest::newRow("both") << "Se han añadido 1 sorteos" << true << true << 3;
-    QTest::newRow("nothing downloaded") << "" << true << true << 0;
+    QTest::newRow("simple prize") << true << true << false << 1;
+    QTest::newRow("multiple prize") << true << false << true << 2;
+    QTest::newRow("both") << true << true << true << 3;
+    QTest::newRow("nothing downloaded") << false << true << true << 0;
 }
 
 void TstResultsView::premioTrasDescarga() {
-    QFETCH(QString, label19);
+    QFETCH(bool, label19);
     QFETCH(bool, simpleGana);
     QFETCH(bool, multipleGana);
     QFETCH(int, modo);
     Vista v(sorteos(), {simpleGana ? simple() : simple({20, 21, 22, 23, 24, 5, 6}),
                         multipleGana ? penaMulti() : penaMulti({1, 20, 21, 22, 23})});
-    v.label19.setText(label19);
-    v.rv->compruebasencillas(1);
+    v.controles.label19Lleno = label19;
+    v.comprueba(1);
     QCOMPARE(v.rv->modoparpadeo(), modo);
     QCOMPARE(v.rv->parpadeando(), modo != 0);
     if (modo != 0) {
@@ -275,16 +346,15 @@ void TstResultsView::premioTrasDescarga() {
 
 void TstResultsView::segundaDescargaVuelveAParpadear() {
     Vista v(sorteos(), {simple({20, 21, 22, 23, 24, 5, 6}), penaMulti()});
-    v.label19.setText("Se han añadido 2 sorteos");
-    v.rv->compruebasencillas(2);
+    v.controles.label19Lleno = true;
+    v.comprueba(2);
     QCOMPARE(v.rv->modoparpadeo(), 2);
     // A change of tab stops the blink and clears the download's line.
     v.rv->paraparpadeo();
     QVERIFY(!v.rv->parpadeando());
-    QCOMPARE(v.label19.text(), QString());
+    QCOMPARE(v.parpadeosParados, 1);
     // The next download with a multiple prize blinks again.
-    v.label19.setText("Se han añadido 1 sorteos");
-    v.rv->compruebasencillas(1);
+    v.comprueba(1);
     QVERIFY(v.rv->parpadeando());
     QCOMPARE(v.rv->modoparpadeo(), 2);
 }
@@ -293,13 +363,13 @@ void TstResultsView::filtrosDeLosControles() {
     Vista v(
         {sorteo(kMar4, {1, 2, 3, 4, 5}, {1, 2}), sorteo(kVie7, {1, 2, 3, 4, 5}, {1, 2})},
         {penaSencilla("NUEVA", "Todos", kVie7, {{1, 2, 3, 4, 5, 1, 2}, {6, 7, 8, 9, 10, 3, 4}})});
-    v.rv->compruebasencillas(2);
+    v.comprueba(2);
     QCOMPARE(v.rv->modeloSencillas()->rowCount(), 5);
-    v.check1.setChecked(true);
-    v.rv->compruebasencillas(2);
+    v.controles.historico = true;
+    v.comprueba(2);
     QCOMPARE(v.rv->modeloSencillas()->rowCount(), 10);
-    v.check2.setChecked(true);
-    v.rv->compruebasencillas(2);
+    v.controles.soloPremios = true;
+    v.comprueba(2);
     QCOMPARE(v.rv->modeloSencillas()->rowCount(), 8);
     // Shown from before the creation day, counted only from it.
     QCOMPARE(v.dir.readPenas().first().aciertos[0], qint16(1));
@@ -313,7 +383,7 @@ void TstResultsView::falloSeAvisa() {
     rlimit limite = previo;
     limite.rlim_cur = Pena::kTamano;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    v.rv->compruebasencillas(1);
+    v.comprueba(1);
     setrlimit(RLIMIT_FSIZE, &previo);
     QCOMPARE(v.fakes.messages.boxes.size(), 1);
     QCOMPARE(v.fakes.messages.boxes[0].icon, MessageIcon::Critical);

@@ -12,6 +12,7 @@
 #include "penas/gui/Boleto.h"
 #include "penas/gui/Crea.h"
 #include "ui/gui/Fuentes.h"
+#include "ui/gui/Twips.h"
 
 namespace {
 
@@ -23,14 +24,15 @@ struct Banco {
     FakeServices servicios;
     AppState state;
     QPointer<Crea> crea;
+    int grabadas = 0;  // penaGrabada signals
 
     explicit Banco(int modo, const QList<Pena>& penas = {}, const QList<Sorteo>& sorteos = {}) {
         servicios.clock.setToday(kHoy);
         datos.writePenas(penas);
         datos.writeDraws(sorteos);
         state.abre(datos.path());
-        state.modoapuesta = static_cast<qint16>(modo);
-        crea = new Crea(state, servicios.services());
+        crea = new Crea(state, servicios.services(), modo);
+        QObject::connect(crea, &Crea::penaGrabada, [this] { ++grabadas; });
         crea->show();
     }
     ~Banco() { delete crea; }
@@ -124,6 +126,10 @@ private slots:
     void guardasDeFecha_data();
     void guardasDeFecha();
     void grabadoFallidoSeAvisa();
+    void comoElDiseno_data();
+    void comoElDiseno();
+    void cifrasDelBoletoLegibles_data();
+    void cifrasDelBoletoLegibles();
 };
 
 void TstCrea::ventana() {
@@ -432,8 +438,8 @@ void TstCrea::grabarEnFicheroVacio() {
     QCOMPARE(bytes.mid(781, 2), QByteArray("\x02\x00", 2));
     QCOMPARE(bytes.mid(740, 26), QByteArray(26, '\0'));
     QCOMPARE(bytes.mid(791, 8), QByteArray(8, '\0'));
-    QCOMPARE(b.state.nuevapena, qint16(2));
-    QVERIFY(b.state.penascambiadas);
+    QCOMPARE(b.state.numeroPenas(), 1);
+    QCOMPARE(b.grabadas, 1);
 
     // Ready for another peña of the same mode; the day choice stays.
     QCOMPARE(b.control<QLineEdit>("Text1")->text(), QString());
@@ -446,7 +452,7 @@ void TstCrea::grabarEnFicheroVacio() {
     b.pulsa("Command1");
     QCOMPARE(b.datos.readPenas().size(), 2);
     QCOMPARE(b.datos.readPenas()[1].nombreTexto().trimmed(), QStringLiteral("DOS"));
-    QCOMPARE(b.state.nuevapena, qint16(3));
+    QCOMPARE(b.grabadas, 2);
 }
 
 void TstCrea::diasDeJuego_data() {
@@ -504,7 +510,7 @@ void TstCrea::guardasDeFecha() {
     QCOMPARE(b.avisos()[0].title, QStringLiteral("Error"));
     QCOMPARE(b.avisos()[0].icon, MessageIcon::Warning);
     QCOMPARE(b.datos.readBytes("apuestas.dat"), antes);
-    QVERIFY(!b.state.penascambiadas);
+    QCOMPARE(b.grabadas, 0);
     QCOMPARE(b.label("Label3"), QStringLiteral("2"));
 }
 
@@ -518,11 +524,77 @@ void TstCrea::grabadoFallidoSeAvisa() {
     QCOMPARE(b.avisos().size(), 1);
     QVERIFY(b.avisos()[0].text.startsWith(QStringLiteral("No se ha podido grabar la peña.")));
     QCOMPARE(b.avisos()[0].icon, MessageIcon::Critical);
-    QVERIFY(!b.state.penascambiadas);
+    QCOMPARE(b.grabadas, 0);
     // Nothing is lost: the bet and the name are still there to try again.
     QCOMPARE(b.lista(), QStringLiteral(" 1- 2- 3- 4- 5 Estrellas: 1-2   "));
     QCOMPARE(b.control<QLineEdit>("Text1")->text(), QStringLiteral("LLENA"));
     QVERIFY(b.control<QPushButton>("Command1")->isEnabled());
+}
+
+void TstCrea::comoElDiseno_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("Picture1") << "Picture1" << QRect(150, 1320, 2280, 6195);
+    QTest::newRow("Text1") << "Text1" << QRect(3750, 1335, 3165, 375);
+    QTest::newRow("RichTextBox1") << "RichTextBox1" << QRect(3000, 1770, 4590, 2535);
+}
+
+void TstCrea::comoElDiseno() {
+    QFETCH(QString, nombre);
+    QFETCH(QRect, twips);
+    Banco b(0);
+    QCOMPARE(b.crea->size(), QSize(tw(8190), tw(7785)));
+    QWidget* w = b.control<QWidget>(nombre);
+    QCOMPARE(QRect(w->mapTo(b.crea, QPoint(0, 0)), w->size()),
+             twRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    // The fonts keep the design's fractional sizes.
+    const QFont titulo = b.control<QLabel>("Label4")->font();
+    QCOMPARE(titulo.family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(titulo.pointSizeF(), 12.75);
+    const QFont marque = b.control<QLabel>("Label5")->font();
+    QCOMPARE(marque.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(marque.pointSizeF(), 13.5);
+    // Every control lies wholly inside the window.
+    for (QWidget* hijo : b.crea->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(b.crea->rect().contains(hijo->geometry()), qPrintable(hijo->objectName()));
+    }
+}
+
+void TstCrea::cifrasDelBoletoLegibles_data() {
+    QTest::addColumn<int>("casilla");
+    QTest::newRow("number 8") << 7;
+    QTest::newRow("number 48") << 47;
+    QTest::newRow("star 3") << EditorPena::kPrimeraEstrella + 2;
+    QTest::newRow("star 10") << EditorPena::kPrimeraEstrella + 9;
+}
+
+void TstCrea::cifrasDelBoletoLegibles() {
+    QFETCH(int, casilla);
+    Banco b(0);
+    if (casilla >= EditorPena::kPrimeraEstrella) {
+        // The stars are bare once the numbers of a bet are in and the curtain is down.
+        for (int n : {1, 2, 3, 4, 5}) {
+            b.numero(n);
+        }
+        b.bajaCortina();
+    }
+    const QImage img = b.crea->picture1()->grab().toImage();
+    const QRect caja = Boleto::rectCasilla(casilla);
+    // Rows of the box's middle that hold dark ink: the height of its digits.
+    const QRect dentro(caja.center().x() - 4, caja.top() + 2, 9, caja.height() - 4);
+    int arriba = -1, abajo = -1;
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
+            if (qGray(img.pixel(x, y)) < 100) {
+                arriba = arriba < 0 ? y : arriba;
+                abajo = y;
+                break;
+            }
+        }
+    }
+    QVERIFY2(arriba >= 0, "no digit found");
+    QVERIFY2(abajo - arriba + 1 >= 8,
+             qPrintable(QStringLiteral("digits %1 px high").arg(abajo - arriba + 1)));
 }
 
 QTEST_MAIN(TstCrea)

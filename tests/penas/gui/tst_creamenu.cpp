@@ -4,23 +4,23 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "TestSupport.h"
 #include "penas/gui/Creamenu.h"
 #include "ui/gui/Fuentes.h"
+#include "ui/gui/Twips.h"
 
 namespace {
 
 struct Banco {
-    TempData datos;
-    AppState state;
     QPointer<Creamenu> menu;
     int elegidos = 0;
+    int modoapuesta = -1;  // the last choice handed out
 
     Banco() {
-        state.abre(datos.path());
-        state.modoapuesta = -1;
-        menu = new Creamenu(state);
-        QObject::connect(menu, &Creamenu::modoElegido, [this] { ++elegidos; });
+        menu = new Creamenu;
+        QObject::connect(menu, &Creamenu::modoElegido, [this](int modo) {
+            ++elegidos;
+            modoapuesta = modo;
+        });
         menu->show();
     }
     ~Banco() { delete menu; }
@@ -44,6 +44,45 @@ struct Banco {
     }
 };
 
+// Relative luminance and contrast ratio as the WCAG define them.
+double luminancia(QColor c) {
+    auto canal = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
+}
+double contraste(QColor a, QColor b) {
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast, as painted, between an option's background (its most common colour) and the
+// colour furthest from it between columns `desde` and `hasta`: the round mark stands at the
+// left, the text after it.
+double contraste(QWidget* opcion, int desde, int hasta) {
+    const QImage img = opcion->grab().toImage();
+    QHash<QRgb, int> cuenta;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            ++cuenta[img.pixel(x, y)];
+        }
+    }
+    QRgb fondo = 0;
+    for (auto it = cuenta.cbegin(); it != cuenta.cend(); ++it) {
+        if (it.value() > cuenta.value(fondo)) {
+            fondo = it.key();
+        }
+    }
+    double mejor = 1;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = desde; x < std::min(hasta, img.width()); ++x) {
+            mejor = std::max(mejor, contraste(QColor(fondo), QColor(img.pixel(x, y))));
+        }
+    }
+    return mejor;
+}
+
 }  // namespace
 
 class TstCreamenu : public QObject {
@@ -58,6 +97,9 @@ private slots:
     void sencillaDaCero_data();
     void sencillaDaCero();
     void quitarMultipleVuelveAlPrincipio();
+    void comoElDiseno_data();
+    void comoElDiseno();
+    void opcionesLegibles();
 };
 
 void TstCreamenu::ventanaSinBorde() {
@@ -116,7 +158,7 @@ void TstCreamenu::eleccionMultiple() {
     QCOMPARE(b.control<QRadioButton>("Option2_5")->y(), b.control<QRadioButton>("Option1_8")->y());
     QCOMPARE(b.control<QRadioButton>("Option2_5")->x(), dos->x());
     b.pulsa(QStringLiteral("Option2_%1").arg(estrellas));
-    QTEST(int(b.state.modoapuesta), "modo");
+    QTEST(b.modoapuesta, "modo");
     QCOMPARE(b.elegidos, 1);
     QTRY_VERIFY(!b.menu);
 }
@@ -128,9 +170,9 @@ void TstCreamenu::cincoNumerosNoAdmitenDosEstrellas() {
     QVERIFY(!b.control<QRadioButton>("Option2_2")->isEnabled());
     b.pulsa("Option2_2");
     QCOMPARE(b.elegidos, 0);
-    QCOMPARE(int(b.state.modoapuesta), -1);
+    QCOMPARE(b.modoapuesta, -1);
     b.pulsa("Option2_3");
-    QCOMPARE(int(b.state.modoapuesta), 153);
+    QCOMPARE(b.modoapuesta, 153);
 }
 
 void TstCreamenu::sencillaDaCero_data() {
@@ -148,7 +190,7 @@ void TstCreamenu::sencillaDaCero() {
         b.pulsa(c);
     }
     b.pulsa("Check1_1");
-    QCOMPARE(int(b.state.modoapuesta), 0);
+    QCOMPARE(b.modoapuesta, 0);
     QCOMPARE(b.elegidos, 1);
     QTRY_VERIFY(!b.menu);
 }
@@ -179,7 +221,69 @@ void TstCreamenu::quitarMultipleVuelveAlPrincipio() {
     b.pulsa("Option1_8");
     QVERIFY(b.control<QRadioButton>("Option2_2")->isEnabled());
     b.pulsa("Option2_2");
-    QCOMPARE(int(b.state.modoapuesta), 182);
+    QCOMPARE(b.modoapuesta, 182);
+}
+
+void TstCreamenu::comoElDiseno_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QRect>("twips");  // left, top, width, height; a size of 0 is not checked
+    QTest::newRow("Label2") << "Label2" << QRect(3840, 240, 0, 0);
+    QTest::newRow("Shape1") << "Shape1" << QRect(4305, 1410, 3060, 480);
+    QTest::newRow("Check1_0") << "Check1_0" << QRect(4515, 1455, 0, 0);
+    QTest::newRow("Check1_1") << "Check1_1" << QRect(5820, 1455, 0, 0);
+    const int tops[6] = {1935, 2145, 2355, 2565, 2775, 2970};
+    for (int k = 5; k <= 10; ++k) {
+        const QString n = QStringLiteral("Option1_%1").arg(k);
+        QTest::newRow(qPrintable(n)) << n << QRect(4350, tops[k - 5], 0, 0);
+    }
+    QTest::newRow("Shape2") << "Shape2" << QRect(4305, 1890, 1500, 1365);
+    for (int s = 2; s <= 5; ++s) {
+        const QString n = QStringLiteral("Option2_%1").arg(s);
+        QTest::newRow(qPrintable(n)) << n << QRect(5925, 2205 + 210 * (s - 2), 0, 0);
+    }
+    QTest::newRow("Shape4") << "Shape4" << QRect(4305, 1890, 1500, 915);
+    QTest::newRow("Image1") << "Image1" << QRect(360, 1200, 3690, 2130);
+}
+
+void TstCreamenu::comoElDiseno() {
+    QFETCH(QString, nombre);
+    QFETCH(QRect, twips);
+    Banco b;
+    QCOMPARE(b.menu->size(), QSize(tw(7650), tw(3720)));
+    QWidget* w = b.control<QWidget>(nombre);
+    QCOMPARE(w->mapTo(b.menu, QPoint(0, 0)), QPoint(tw(twips.left()), tw(twips.top())));
+    if (!twips.size().isEmpty()) {
+        QCOMPARE(w->size(), QSize(tw(twips.width()), tw(twips.height())));
+    }
+    // Wholly inside the window.
+    QVERIFY(b.menu->rect().contains(QRect(w->mapTo(b.menu, QPoint(0, 0)), w->size())));
+    const QFont titulo = b.control<QLabel>("Label2")->font();
+    QCOMPARE(titulo.family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(titulo.pointSizeF(), 14.25);
+    QVERIFY(titulo.bold());
+}
+
+void TstCreamenu::opcionesLegibles() {
+    Banco b;
+    b.pulsa("Check1_0");
+    QList<QRadioButton*> opciones;
+    for (int k = 5; k <= 10; ++k) {
+        opciones << b.control<QRadioButton>(QStringLiteral("Option1_%1").arg(k));
+    }
+    auto comprueba = [&opciones] {
+        for (QRadioButton* o : opciones) {
+            // The round mark as a control (3 : 1), the text as text (4.5 : 1).
+            QVERIFY2(contraste(o, 0, 14) >= 3, qPrintable(o->objectName()));
+            QVERIFY2(contraste(o, 18, o->width()) >= 4.5, qPrintable(o->objectName()));
+        }
+    };
+    comprueba();
+    b.pulsa("Option1_6");
+    opciones.clear();
+    for (int s = 2; s <= 5; ++s) {
+        opciones << b.control<QRadioButton>(QStringLiteral("Option2_%1").arg(s));
+    }
+    comprueba();
 }
 
 QTEST_MAIN(TstCreamenu)

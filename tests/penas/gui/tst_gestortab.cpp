@@ -11,16 +11,20 @@
 #include "penas/gui/Creamenu.h"
 #include "penas/gui/GestorTab.h"
 #include "penas/gui/GraficoAciertos.h"
+#include "penas/gui/PenaTotalsBox.h"
 #include "ui/gui/Fuentes.h"
+#include "ui/gui/Twips.h"
 
 namespace {
 
-// A tab over a temporary data folder, sized as the main window gives it.
+// A tab over a temporary data folder, sized as the main window gives it, and the left
+// panel's totals box wired to it as the main window does.
 struct Banco {
     TempData datos;
     FakeServices servicios;
     AppState state;
     std::unique_ptr<GestorTab> tab;
+    PenaTotalsBox totales;
     QStringList numeroPenas;
 
     explicit Banco(const QList<Pena>& penas, const QList<Sorteo>& sorteos = {}) {
@@ -28,9 +32,11 @@ struct Banco {
         datos.writeDraws(sorteos);
         state.abre(datos.path());
         tab = std::make_unique<GestorTab>(state, servicios.services());
-        tab->resize(600, 470);
+        tab->resize(643, 497);
+        totales.resize(132, 206);
         QObject::connect(tab.get(), &GestorTab::numeroPenas,
                          [this](const QString& t) { numeroPenas << t; });
+        QObject::connect(tab.get(), &GestorTab::totalsChanged, &totales, &PenaTotalsBox::setTotals);
         // The main window answers a deletion by rebuilding the list.
         QObject::connect(tab.get(), &GestorTab::penaEliminada, [this] { tab->listapenas(0); });
     }
@@ -38,7 +44,7 @@ struct Banco {
     T* control(const QString& nombre) const {
         T* w = tab->findChild<T*>(nombre);
         if (!w) {
-            w = tab->sumaAciertosBox()->findChild<T*>(nombre);
+            w = totales.findChild<T*>(nombre);
         }
         if (!w) {
             qFatal("no control %s", qPrintable(nombre));
@@ -52,6 +58,13 @@ struct Banco {
         QTreeView* v = lista();
         const QRect rect = v->visualRect(v->model()->index(r, 0));
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    QList<int> filasResaltadas() const {
+        QList<int> out;
+        for (const QModelIndex& i : lista()->selectionModel()->selectedRows()) {
+            out << i.row();
+        }
+        return out;
     }
     QList<QString> contadores() const {
         QList<QString> out;
@@ -88,9 +101,11 @@ private slots:
     void registroCorruptoAvisaUnaVez();
     void eliminarPenaDosDeTres();
     void eliminarLaUnicaPena();
-    void eliminarPideElegirYConfirmar();
-    void reconstruirObligaAElegirOtraVez();
-    void imprimirPideElegir();
+    void eliminarPreguntaPorLaResaltada();
+    void sinRehacerNoHayPenaElegida();
+    void reconstruirEligeLaFilaResaltada();
+    void resaltadaYElegidaCoinciden();
+    void imprimirDesactivadoHastaQueExista();
     void iconosActuanComoBotones();
 };
 
@@ -109,7 +124,7 @@ void TstGestorTab::ficheroVacio() {
     QCOMPARE(b.texto("Label16"), QStringLiteral("-"));
     QCOMPARE(b.texto("Label17"), QStringLiteral("-"));
     QCOMPARE(b.numeroPenas, QStringList{"0"});
-    QCOMPARE(b.state.nuevapena, qint16(0));
+    QCOMPARE(b.tab->penaelegida(), 0);
     QCOMPARE(b.control<QListWidget>("List1")->count(), 0);
     QCOMPARE(b.control<GraficoAciertos>("MSChart2")->datos(), (penas::DatosGrafico{" ", 1, 0}));
     QCOMPARE(b.control<GraficoAciertos>("MSChart3")->datos(), (penas::DatosGrafico{" ", 0, 0}));
@@ -125,13 +140,11 @@ void TstGestorTab::tresPenas() {
     QCOMPARE(b.fila(2, 2), QStringLiteral("07/01/2014"));
     QCOMPARE(b.fila(2, 3).trimmed(), QStringLiteral("Todos"));
     QCOMPARE(b.numeroPenas.last(), QStringLiteral("3"));
-    QCOMPARE(b.state.nuevapena, qint16(4));
-    QVERIFY(b.control<QPushButton>("Command2")->isEnabled());
     QVERIFY(b.control<QPushButton>("Command3")->isEnabled());
-    // Row 1 is highlighted and shown, but not chosen.
-    QCOMPARE(b.lista()->currentIndex().row(), 0);
+    // Row 1 is highlighted, shown and chosen.
+    QCOMPARE(b.filasResaltadas(), QList<int>{0});
     QCOMPARE(b.control<QListWidget>("List1")->count(), 2);
-    QCOMPARE(b.tab->penaelegida(), 0);
+    QCOMPARE(b.tab->penaelegida(), 1);
 }
 
 void TstGestorTab::modeloCorrecto() {
@@ -287,7 +300,8 @@ void TstGestorTab::eliminarPenaDosDeTres() {
     QCOMPARE(b.lista()->model()->rowCount(), 2);
     QCOMPARE(b.fila(1).trimmed(), QStringLiteral("TRES"));
     QCOMPARE(b.numeroPenas.last(), QStringLiteral("2"));
-    QCOMPARE(b.state.nuevapena, qint16(3));
+    QCOMPARE(b.tab->penaelegida(), 1);
+    QCOMPARE(b.filasResaltadas(), QList<int>{0});
 }
 
 void TstGestorTab::eliminarLaUnicaPena() {
@@ -303,54 +317,115 @@ void TstGestorTab::eliminarLaUnicaPena() {
     QCOMPARE(b.numeroPenas.last(), QStringLiteral("0"));
 }
 
-void TstGestorTab::eliminarPideElegirYConfirmar() {
+void TstGestorTab::eliminarPreguntaPorLaResaltada() {
     Banco b({simple("UNO", 1), simple("DOS", 1)});
     const QByteArray antes = b.datos.readBytes("apuestas.dat");
     b.tab->listapenas(0);
     b.tab->show();
-    QTest::mouseClick(b.control<QPushButton>("Command3"), Qt::LeftButton);
-    QCOMPARE(b.servicios.messages.boxes.size(), 1);
-    QCOMPARE(b.servicios.messages.boxes[0].text, QStringLiteral("Seleccione una peña primero..."));
-    QCOMPARE(b.servicios.messages.boxes[0].title, QStringLiteral("¡Nooooo!"));
-    QCOMPARE(b.servicios.messages.boxes[0].icon, MessageIcon::Information);
-
-    b.pulsaFila(0);
+    // Straight after the rebuild the highlighted row 1 is the one a deletion acts on.
     b.servicios.messages.setNextAnswer(MessageAnswer::No);
     QTest::mouseClick(b.control<QPushButton>("Command3"), Qt::LeftButton);
-    QCOMPARE(b.servicios.messages.boxes.size(), 2);
+    QCOMPARE(b.servicios.messages.boxes.size(), 1);
+    QCOMPARE(b.servicios.messages.boxes[0].text,
+             QStringLiteral("¿Seguro que quieres eliminar la Peña UNO?"));
     QCOMPARE(b.datos.readBytes("apuestas.dat"), antes);
     QCOMPARE(b.lista()->model()->rowCount(), 2);
+
+    b.pulsaFila(1);
+    b.servicios.messages.setNextAnswer(MessageAnswer::No);
+    QTest::mouseClick(b.control<QPushButton>("Command3"), Qt::LeftButton);
+    QCOMPARE(b.servicios.messages.boxes.last().text,
+             QStringLiteral("¿Seguro que quieres eliminar la Peña DOS?"));
+    QCOMPARE(b.datos.readBytes("apuestas.dat"), antes);
 }
 
-void TstGestorTab::reconstruirObligaAElegirOtraVez() {
+void TstGestorTab::sinRehacerNoHayPenaElegida() {
+    Banco b({simple("UNO", 1), simple("DOS", 1), simple("TRES", 1)});
+    // Without the main window's rebuild the records have moved under the list: nothing is
+    // chosen until the user clicks a row.
+    QObject::disconnect(b.tab.get(), &GestorTab::penaEliminada, nullptr, nullptr);
+    b.tab->listapenas(0);
+    b.tab->show();
+    b.tab->setPrintingAvailable(true);
+    QTest::mouseClick(b.control<QPushButton>("Command3"), Qt::LeftButton);
+    QCOMPARE(b.datos.readPenas().size(), 2);
+    QCOMPARE(b.tab->penaelegida(), 0);
+    for (const char* boton : {"Command3", "Command2"}) {
+        b.servicios.messages.boxes.clear();
+        QTest::mouseClick(b.control<QPushButton>(boton), Qt::LeftButton);
+        QCOMPARE(b.servicios.messages.boxes.size(), 1);
+        QCOMPARE(b.servicios.messages.boxes[0].text,
+                 QStringLiteral("Seleccione una peña primero..."));
+        QCOMPARE(b.servicios.messages.boxes[0].title, QStringLiteral("¡Nooooo!"));
+        QCOMPARE(b.servicios.messages.boxes[0].icon, MessageIcon::Information);
+    }
+    QCOMPARE(b.datos.readPenas().size(), 2);
+}
+
+void TstGestorTab::reconstruirEligeLaFilaResaltada() {
     Banco b({simple("UNO", 1), simple("DOS", 1), simple("TRES", 1)});
     b.tab->listapenas(0);
     b.tab->show();
     b.pulsaFila(2);
     QCOMPARE(b.tab->penaelegida(), 3);
-    // Peña 1 goes behind the tab's back (as another window may do); the rebuild shows peña 1
-    // again, so nothing may be deleted until the user chooses.
+    // Peña 1 goes behind the tab's back (as another window may do); the rebuild highlights,
+    // shows and chooses the new row 1, and a deletion names and removes that peña.
     b.datos.writePenas({simple("DOS", 1), simple("TRES", 1)});
     b.state.abre(b.datos.path());
     b.tab->listapenas(0);
-    QCOMPARE(b.tab->penaelegida(), 0);
+    QCOMPARE(b.tab->penaelegida(), 1);
+    QCOMPARE(b.filasResaltadas(), QList<int>{0});
     QTest::mouseClick(b.control<QPushButton>("Command3"), Qt::LeftButton);
     QCOMPARE(b.servicios.messages.boxes.last().text,
-             QStringLiteral("Seleccione una peña primero..."));
-    QCOMPARE(b.datos.readPenas().size(), 2);
+             QStringLiteral("¿Seguro que quieres eliminar la Peña DOS?"));
+    QCOMPARE(b.datos.readPenas().size(), 1);
+    QCOMPARE(b.datos.readPenas()[0].nombreTexto().trimmed(), QStringLiteral("TRES"));
 }
 
-void TstGestorTab::imprimirPideElegir() {
+void TstGestorTab::resaltadaYElegidaCoinciden() {
+    Banco b({simple("UNO", 1), simple("DOS", 2), simple("TRES", 3)});
+    b.tab->listapenas(0);
+    b.tab->show();
+    QTreeView* v = b.lista();
+    auto coinciden = [&b](int fila) {
+        QCOMPARE(b.tab->penaelegida(), fila);
+        QCOMPARE(b.filasResaltadas(), QList<int>{fila - 1});
+        QCOMPARE(b.control<QListWidget>("List1")->count(), fila);  // its detail is shown
+    };
+    coinciden(1);
+    // Keys move the highlight and the choice together.
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Down);
+    coinciden(2);
+    QTest::keyClick(v, Qt::Key_End);
+    coinciden(3);
+    // A click below the last row, and a Ctrl+click on the chosen row, leave both in place.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(20, v->viewport()->height() - 3));
+    coinciden(3);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      v->visualRect(v->model()->index(2, 0)).center());
+    coinciden(3);
+    b.pulsaFila(0);
+    coinciden(1);
+}
+
+void TstGestorTab::imprimirDesactivadoHastaQueExista() {
     Banco b({simple("UNO", 1)});
     b.tab->listapenas(0);
     b.tab->show();
-    QTest::mouseClick(b.control<QPushButton>("Command2"), Qt::LeftButton);
-    QCOMPARE(b.servicios.messages.boxes.size(), 1);
-    QCOMPARE(b.servicios.messages.boxes[0].text, QStringLiteral("Seleccione una peña primero..."));
-    QCOMPARE(b.servicios.messages.boxes[0].title, QStringLiteral("¡Nooooo!"));
-    b.pulsaFila(0);
-    QTest::mouseClick(b.control<QPushButton>("Command2"), Qt::LeftButton);
-    QCOMPARE(b.servicios.messages.boxes.size(), 1);
+    auto* imprimir = b.control<QPushButton>("Command2");
+    QVERIFY(!imprimir->isEnabled());
+    QTest::mouseClick(imprimir, Qt::LeftButton);
+    QVERIFY(b.servicios.messages.boxes.isEmpty());
+    // Once printing exists it is enabled while there are peñas, and acts on the chosen one.
+    b.tab->setPrintingAvailable(true);
+    QVERIFY(imprimir->isEnabled());
+    QTest::mouseClick(imprimir, Qt::LeftButton);
+    QVERIFY(b.servicios.messages.boxes.isEmpty());
+    b.datos.writePenas({});
+    b.state.abre(b.datos.path());
+    b.tab->listapenas(0);
+    QVERIFY(!imprimir->isEnabled());
 }
 
 void TstGestorTab::iconosActuanComoBotones() {

@@ -14,10 +14,20 @@
 #include <QTreeView>
 
 #include "TestSupport.h"
+#include "checking/FilasModel.h"
+#include "checking/gui/ResultsView.h"
 #include "data/Fechas.h"
+#include "penas/gui/Boleto.h"
+#include "penas/gui/Crea.h"
+#include "penas/gui/Creamenu.h"
+#include "penas/gui/GestorTab.h"
+#include "penas/gui/GraficoAciertos.h"
+#include "platform/Direcciones.h"
 #include "ui/gui/Arranque.h"
 #include "ui/gui/GeneralTab.h"
+#include "ui/gui/LeftPanel.h"
 #include "ui/gui/Principal.h"
+#include "ui/gui/Twips.h"
 
 namespace {
 
@@ -44,6 +54,7 @@ struct Ventana {
         return w->findChild<T*>(name);
     }
     QString texto(const QString& label) const { return find<QLabel>(label)->text(); }
+    QPushButton* boton(const QString& name) const { return find<QPushButton>(name); }
 };
 
 }  // namespace
@@ -51,6 +62,8 @@ struct Ventana {
 class TstPrincipal : public QObject {
     Q_OBJECT
 private slots:
+    // The windows as the program shows them: its fonts and Spanish texts.
+    void initTestCase() { preparaAplicacion(*qApp); }
     void primeraVezEnCarpetaVacia();
     void marco();
     void menus();
@@ -64,6 +77,18 @@ private slots:
     void ficherosMalos();
     void botonesEnEspanol();
     void eliminarPenaRehaceLasVistas();
+    void paginasComoElDiseno_data();
+    void paginasComoElDiseno();
+    void cifrasDelPanelTrasElArranque();
+    void lineasDePremioEnteras_data();
+    void lineasDePremioEnteras();
+    void cajaClaraSigueALaVista();
+    void numeroDeSorteosConTecladoYRueda();
+    void enlaceQueNoSeAbre_data();
+    void enlaceQueNoSeAbre();
+    void controlesPendientesDesactivados();
+    void graficoDelPanelSinDatos_data();
+    void graficoDelPanelSinDatos();
 };
 
 void TstPrincipal::primeraVezEnCarpetaVacia() {
@@ -224,16 +249,44 @@ void TstPrincipal::penasCambiadasAlActivar() {
     Ventana v(dir.path());
     v.w->activa();
     QCOMPARE(v.fakes.messages.boxes.size(), 1);  // welcome
-    QCOMPARE(v.w->sorteosjugados(), 0);
 
-    // A peña saved by the editor while the window was not active.
-    Pena p = penaSencilla(QStringLiteral("NUEVA"), QStringLiteral("Todos"), QDate(2014, 1, 1),
-                          {{1, 2, 3, 4, 5, 1, 2}});
-    QVERIFY(v.state.apuestas.write(1, p));
-    v.state.penascambiadas = true;
+    // A peña is saved through the chooser and the editor while the window is not active.
+    v.w->findChild<QAction*>(QStringLiteral("Crearp"))->trigger();
+    QTest::mouseClick(v.w->gestor()->creamenu()->findChild<QWidget*>(QStringLiteral("Check1_1")),
+                      Qt::LeftButton);
+    Crea* crea = v.w->gestor()->crea();
+    QVERIFY(crea);
+    auto casilla = [crea](int i) {
+        QTest::mouseClick(crea->picture1(), Qt::LeftButton, {}, Boleto::rectCasilla(i).center());
+    };
+    for (int numero : {1, 2, 3, 4, 5}) {
+        casilla(numero - 1);
+    }
+    for (int t = 0; t < 6; ++t) {
+        crea->tick();
+    }
+    casilla(EditorPena::kPrimeraEstrella);
+    casilla(EditorPena::kPrimeraEstrella + 1);
+    QTest::keyClicks(crea->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("nueva"));
+    QTest::mouseClick(crea->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(dir.readPenas().size(), 1);
+    QCOMPARE(v.texto(QStringLiteral("Label9_2")), QStringLiteral("0"));  // not rebuilt yet
+
+    // Back in the main window: the views follow the file and the editor closes.
     v.w->activa();
-    QVERIFY(!v.state.penascambiadas);
-    QCOMPARE(v.w->sorteosjugados(), 4);
+    QCOMPARE(v.texto(QStringLiteral("Label9_2")), QStringLiteral("1"));
+    QCOMPARE(v.find<QTreeView>(QStringLiteral("ListView1"))
+                 ->model()
+                 ->index(0, 0)
+                 .data()
+                 .toString()
+                 .trimmed(),
+             QStringLiteral("NUEVA"));
+    QTRY_VERIFY(!v.w->gestor()->crea());
+    // The save is handled once: a later activation rebuilds nothing.
+    dir.writePenas({});
+    v.w->activa();
+    QCOMPARE(v.texto(QStringLiteral("Label9_2")), QStringLiteral("1"));
 }
 
 void TstPrincipal::salirCierraLosFicheros() {
@@ -261,6 +314,7 @@ void TstPrincipal::enlaces() {
     QCOMPARE(v.fakes.desktop.opened.size(), 2);
     QCOMPARE(v.fakes.desktop.opened[0].scheme(), QStringLiteral("https"));
     QCOMPARE(v.fakes.desktop.opened[1].scheme(), QStringLiteral("mailto"));
+    QVERIFY(v.fakes.messages.boxes.isEmpty());
 }
 
 void TstPrincipal::ficherosMalos_data() {
@@ -336,6 +390,233 @@ void TstPrincipal::eliminarPenaRehaceLasVistas() {
     QCOMPARE(v.texto(QStringLiteral("Label9_2")), QStringLiteral("1"));
     QCOMPARE(penasMostradas(), QStringList({QStringLiteral("PEÑA DOS")}));
     QCOMPARE(dir.readPenas().size(), 1);
+}
+
+void TstPrincipal::paginasComoElDiseno_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QRect>("twips");  // left, top, width, height on SSTab1; height 0: any
+    QTest::newRow("ListView1") << "ListView1" << QRect(840, 765, 8055, 1575);
+    QTest::newRow("Command2") << "Command2" << QRect(1395, 2325, 2145, 345);
+    QTest::newRow("Command3") << "Command3" << QRect(4080, 2325, 2145, 345);
+    QTest::newRow("Command4") << "Command4" << QRect(6735, 2325, 2145, 345);
+    QTest::newRow("Frame4") << "Frame4" << QRect(480, 2805, 4110, 2175);
+    QTest::newRow("Frame1") << "Frame1" << QRect(90, 4950, 4905, 2775);
+    QTest::newRow("List1") << "List1" << QRect(5115, 2820, 3195, 0);
+    QTest::newRow("List2") << "List2" << QRect(8355, 2820, 1320, 0);
+}
+
+void TstPrincipal::paginasComoElDiseno() {
+    QFETCH(QString, nombre);
+    QFETCH(QRect, twips);
+    TempData dir;
+    dir.writePenas({penaMultiple(QStringLiteral("M"), QStringLiteral("Todos"), QDate(2014, 1, 7),
+                                 205, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5})});
+    Ventana v(dir.path());
+    v.w->tabs()->setCurrentIndex(2);
+    v.w->show();
+    QWidget* pagina = v.w->tabs()->currentWidget();
+    QCOMPARE(pagina->mapTo(v.w->tabs(), QPoint(0, 0)), kTabPageOrigin);
+    QWidget* c = v.find<QWidget>(nombre);
+    QVERIFY(c->isVisible());
+    const QRect enPestana(c->mapTo(v.w->tabs(), QPoint(0, 0)), c->size());
+    QCOMPARE(enPestana.topLeft(), QPoint(tw(twips.left()), tw(twips.top())));
+    QCOMPARE(enPestana.width(), tw(twips.width()));
+    if (twips.height() != 0) {
+        QCOMPARE(enPestana.height(), tw(twips.height()));
+    }
+    // Whole on the page, nothing cut by its edges.
+    QVERIFY(pagina->rect().contains(QRect(c->mapTo(pagina, QPoint(0, 0)), c->size())));
+}
+
+void TstPrincipal::cifrasDelPanelTrasElArranque() {
+    TempData dir;
+    const QDate martes(2014, 2, 11);
+    dir.writeDraws({sorteo(QDate(2014, 2, 7), {20, 21, 22, 23, 24}, {8, 9}),
+                    sorteo(martes, {1, 2, 3, 4, 5}, {1, 2})});
+    dir.writePenas({penaSencilla(QStringLiteral("UNO"), QStringLiteral("Todos"), QDate(2014, 2, 1),
+                                 {{1, 2, 3, 4, 5, 1, 2}, {1, 2, 10, 11, 12, 3, 4}})});
+    Ventana v(dir.path(), martes);
+    // The start-up check has just counted the newest draw: one 5 + 2 and one 2 + 0.
+    const Pena enDisco = dir.readPenas().first();
+    QCOMPARE(enDisco.aciertos[0], qint16(1));
+    QCOMPARE(enDisco.aciertos[12], qint16(1));
+    // The left panel and the detail show what is on disk.
+    QCOMPARE(v.texto(QStringLiteral("Label13")), QStringLiteral("2"));
+    QCOMPARE(v.find<GraficoAciertos>(QStringLiteral("MSChart2"))->datos().aciertos, 2);
+    QCOMPARE(v.texto(QStringLiteral("Text4")), QStringLiteral("100% de efectividad en premios"));
+    QCOMPARE(v.texto(QStringLiteral("Label3_12")), QStringLiteral("1"));
+    QCOMPARE(v.texto(QStringLiteral("Label3_0")), QStringLiteral("1"));
+    QCOMPARE(v.find<GraficoAciertos>(QStringLiteral("MSChart3"))->datos().aciertos, 2);
+}
+
+void TstPrincipal::lineasDePremioEnteras_data() {
+    QTest::addColumn<int>("vista");
+    QTest::newRow("ListView2") << 0;
+    QTest::newRow("Listview4") << 1;
+}
+
+void TstPrincipal::lineasDePremioEnteras() {
+    QFETCH(int, vista);
+    TempData dir;
+    // Five draws with the same numbers: enough blocks for the views to need their vertical
+    // scroll bar, which takes room too.
+    const QDate martes(2014, 2, 11);
+    QList<Sorteo> sorteos;
+    for (const QDate& d :
+         {QDate(2014, 1, 28), QDate(2014, 1, 31), QDate(2014, 2, 4), QDate(2014, 2, 7), martes}) {
+        sorteos << sorteo(d, {1, 2, 3, 4, 30}, {7, 8});
+    }
+    dir.writeDraws(sorteos);
+    // 4 + 0 in ten numbers and five stars: "¡¡ Premio !! Hay 1200 apuestas de 2+0".
+    QList<Pena> penas;
+    for (const char* nombre : {"FAMILIA GARCIA", "LOS DEL BAR", "OFICINA"}) {
+        penas << penaSencilla(QString::fromUtf8(nombre), QStringLiteral("Todos"),
+                              QDate(2014, 1, 28),
+                              {{1, 2, 3, 4, 30, 7, 8}, {1, 2, 40, 41, 42, 7, 9}})
+              << penaMultiple(QString::fromUtf8(nombre), QStringLiteral("Todos"),
+                              QDate(2014, 1, 28), 205, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                              {1, 2, 3, 4, 5});
+    }
+    dir.writePenas(penas);
+    Ventana v(dir.path(), martes);
+    v.w->show();
+    v.w->general()->setNumeroSorteos(5);
+    v.w->results()->seleccionaVista(vista);
+    QTableView* t = vista == 0 ? v.w->results()->listView2() : v.w->results()->listview4();
+    QCoreApplication::processEvents();  // the view lays its rows out
+    QVERIFY(t->verticalScrollBar()->isVisible());
+    const int ultima = t->model()->columnCount() - 1;
+    QStringList lineas;
+    for (int r = 0; r < t->model()->rowCount(); ++r) {
+        lineas << t->model()->index(r, ultima).data().toString();
+    }
+    QVERIFY(lineas.contains(vista == 0 ? QStringLiteral("¡¡ Premio !! Hay 5 + 2 estrellas.")
+                                       : QStringLiteral("¡¡ Premio !! Hay 1200 apuestas de 2+0")));
+    // Every line fits its column, and the column lies wholly in sight: no sideways scrolling.
+    QVERIFY(static_cast<QAbstractItemView*>(t)->sizeHintForColumn(ultima) <=
+            t->columnWidth(ultima));
+    QVERIFY(t->columnViewportPosition(ultima) + t->columnWidth(ultima) <= t->viewport()->width());
+    QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
+}
+
+void TstPrincipal::cajaClaraSigueALaVista() {
+    TempData dir;
+    Ventana v(dir.path());
+    v.w->show();
+    QWidget* shape2 = v.find<QWidget>(QStringLiteral("Shape2"));
+    QTest::mouseClick(v.boton(QStringLiteral("Command1_1")), Qt::LeftButton);
+    QCOMPARE(shape2->width(), tw(8750));
+    QTest::mouseClick(v.boton(QStringLiteral("Command1_0")), Qt::LeftButton);
+    QCOMPARE(shape2->width(), tw(7550));
+}
+
+void TstPrincipal::numeroDeSorteosConTecladoYRueda() {
+    TempData dir;
+    dir.writeDraws(generateDraws(QDate(2013, 9, 3), 40));
+    Ventana v(dir.path(), QDate(2014, 1, 20));
+    v.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(v.w.get()));
+    auto* escala = v.find<QScrollBar>(QStringLiteral("HScroll1"));
+    auto* text3 = v.find<QLineEdit>(QStringLiteral("Text3"));
+    auto sorteosVistos = [&v] {
+        return static_cast<int>(v.w->results()->modeloSencillas()->listado()->sorteos.size());
+    };
+    QVERIFY(escala->focusPolicy() & Qt::TabFocus);
+    QVERIFY(escala->focusPolicy() & Qt::ClickFocus);
+    escala->setFocus(Qt::TabFocusReason);
+    QVERIFY(escala->hasFocus());
+
+    QTest::keyClick(escala, Qt::Key_End);
+    QCOMPARE(escala->value(), 40);
+    QCOMPARE(text3->text(), QStringLiteral("40"));
+    QCOMPARE(sorteosVistos(), 40);
+    QTest::keyClick(escala, Qt::Key_Home);
+    QCOMPARE(escala->value(), 1);
+    QCOMPARE(sorteosVistos(), 1);
+    // A page is several draws, not one; Page Down moves on as on any scroll bar.
+    QTest::keyClick(escala, Qt::Key_PageDown);
+    QVERIFY(escala->pageStep() >= 4);
+    QCOMPARE(escala->value(), 1 + escala->pageStep());
+    QCOMPARE(sorteosVistos(), escala->value());
+    QTest::keyClick(escala, Qt::Key_PageUp);
+    QCOMPARE(escala->value(), 1);
+
+    // The wheel moves it too.
+    const QPoint centro = escala->rect().center();
+    QWheelEvent rueda(centro, escala->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(escala, &rueda);
+    QVERIFY(escala->value() > 1);
+    QCOMPARE(text3->text(), QString::number(escala->value()));
+}
+
+void TstPrincipal::enlaceQueNoSeAbre_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("direccion");
+    QTest::newRow("web del programa") << "web" << QString::fromLatin1(direcciones::kWebPrograma);
+    QTest::newRow("Label5") << "Label5" << QString::fromLatin1(direcciones::kCorreoSoporte);
+    QTest::newRow("Picture1") << "Picture1" << QString::fromLatin1(direcciones::kCorreoSoporte);
+}
+
+void TstPrincipal::enlaceQueNoSeAbre() {
+    QFETCH(QString, control);
+    QFETCH(QString, direccion);
+    TempData dir;
+    Ventana v(dir.path());
+    v.fakes.desktop.opens = false;
+    if (auto* accion = v.w->findChild<QAction*>(control)) {
+        accion->trigger();
+    } else {
+        QTest::mouseClick(v.find<QWidget>(control), Qt::LeftButton);
+    }
+    QCOMPARE(v.fakes.desktop.opened.size(), 1);
+    QCOMPARE(v.fakes.messages.boxes.size(), 1);
+    QVERIFY2(v.fakes.messages.boxes[0].text.contains(direccion),
+             qPrintable(v.fakes.messages.boxes[0].text));
+}
+
+void TstPrincipal::controlesPendientesDesactivados() {
+    TempData dir;
+    dir.writePenas({penaSencilla(QStringLiteral("UNO"), QStringLiteral("Todos"), QDate(2014, 1, 7),
+                                 {{1, 2, 3, 4, 5, 1, 2}})});
+    Ventana v(dir.path());
+    v.w->show();
+    // "Ver mensaje", the operator's logo and "Imprimir" do nothing yet.
+    for (const char* nombre : {"Command6", "Picture2", "Command2"}) {
+        QVERIFY2(!v.find<QWidget>(QLatin1String(nombre))->isEnabled(), nombre);
+    }
+    QSignalSpy descarga(v.w->panel(), &LeftPanel::descargaPedida);
+    QSignalSpy mensaje(v.w->panel(), &LeftPanel::mensajePedido);
+    QTest::mouseClick(v.find<QWidget>(QStringLiteral("Picture2")), Qt::LeftButton);
+    QTest::mouseClick(v.find<QWidget>(QStringLiteral("Command6")), Qt::LeftButton);
+    QCOMPARE(descarga.size(), 0);
+    QCOMPARE(mensaje.size(), 0);
+}
+
+void TstPrincipal::graficoDelPanelSinDatos_data() {
+    QTest::addColumn<QList<Pena>>("penas");
+    QTest::addColumn<QList<Sorteo>>("sorteos");
+    QTest::addColumn<QString>("vacio");  // the chart's empty state, empty when it shows data
+    const QDate martes(2014, 2, 11);
+    const QList<Pena> una = {penaSencilla(QStringLiteral("UNO"), QStringLiteral("Todos"),
+                                          QDate(2014, 2, 1), {{1, 2, 3, 4, 5, 1, 2}})};
+    QTest::newRow("no peña, no draw") << QList<Pena>{} << QList<Sorteo>{} << "Sin peñas";
+    QTest::newRow("a peña, no draw") << una << QList<Sorteo>{} << "Sin sorteos";
+    QTest::newRow("a draw without a hit")
+        << una << QList<Sorteo>{sorteo(martes, {20, 21, 22, 23, 24}, {8, 9})} << "";
+    QTest::newRow("a hit") << una << QList<Sorteo>{sorteo(martes, {1, 2, 22, 23, 24}, {8, 9})}
+                           << "";
+}
+
+void TstPrincipal::graficoDelPanelSinDatos() {
+    QFETCH(QList<Pena>, penas);
+    QFETCH(QList<Sorteo>, sorteos);
+    QFETCH(QString, vacio);
+    TempData dir;
+    dir.writePenas(penas);
+    dir.writeDraws(sorteos);
+    Ventana v(dir.path(), QDate(2014, 2, 11));
+    QCOMPARE(v.find<GraficoAciertos>(QStringLiteral("MSChart2"))->emptyText(), vacio);
 }
 
 QTEST_MAIN(TstPrincipal)

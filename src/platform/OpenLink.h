@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QUrl>
+
+#include "platform/Platform.h"
+
+// Hands a web address, a "mailto:" address or a local document to the desktop. When no program
+// takes it, the user is told so in a message that gives the address, to open it by hand.
+// Returns whether the desktop opened it.
+bool openLink(const Services& services, const QUrl& url);
