@@ -31,8 +31,10 @@ QColor GraficoAciertos::colorResto() {
     return QColor(210, 40, 40);
 }
 
-GraficoAciertos::GraficoAciertos(QWidget* parent) : QChartView(parent) {
-    auto* grafico = new QChart();
+// The view is built with its chart: a QChartView made without one creates a default chart
+// that setChart() would let go of without deleting.
+GraficoAciertos::GraficoAciertos(QWidget* parent) : QChartView(new QChart(), parent) {
+    QChart* grafico = chart();
     grafico->setBackgroundVisible(false);
     grafico->setMargins(QMargins(0, 0, 0, 0));
     grafico->layout()->setContentsMargins(0, 0, 0, 0);
@@ -49,7 +51,6 @@ GraficoAciertos::GraficoAciertos(QWidget* parent) : QChartView(parent) {
 
     // The slice labels carry the figures; the windows beside the pie name the colours.
     grafico->legend()->setVisible(false);
-    setChart(grafico);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setStyleSheet(QStringLiteral("background: transparent"));
@@ -59,20 +60,20 @@ GraficoAciertos::GraficoAciertos(QWidget* parent) : QChartView(parent) {
 
 void GraficoAciertos::setDatos(const penas::DatosGrafico& datos) {
     datos_ = datos;
-    const int total = std::max(0, datos.aciertos) + std::max(0, datos.resto);
-    aciertos_->setValue(std::max(0, datos.aciertos));
-    resto_->setValue(std::max(0, datos.resto));
+    const qint64 total = std::max<qint64>(0, datos.aciertos) + std::max<qint64>(0, datos.resto);
+    aciertos_->setValue(static_cast<qreal>(std::max<qint64>(0, datos.aciertos)));
+    resto_->setValue(static_cast<qreal>(std::max<qint64>(0, datos.resto)));
     vacio_->setValue(total == 0 ? 1 : 0);
     for (QPieSlice* p : {aciertos_, resto_, vacio_}) {
         // Only a slice that shares the disc gets a border: an empty or a whole one would show
         // it as a stray line from the centre.
-        const bool parte = p->value() > 0 && p->value() < std::max(total, 1);
+        const bool parte = p->value() > 0 && p->value() < std::max<qreal>(total, 1);
         p->setBorderColor(parte ? QColor(Qt::white) : QColor(Qt::transparent));
     }
     for (QPieSlice* p : {aciertos_, resto_}) {
         // Labels of thin slices would not fit inside them.
         const bool cabe = total > 0 && p->value() * 12 >= total;
-        p->setLabel(QString::number(static_cast<int>(p->value())));
+        p->setLabel(QString::number(static_cast<qint64>(p->value())));
         p->setLabelVisible(cabe);
     }
 }
