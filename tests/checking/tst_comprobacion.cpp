@@ -7,6 +7,8 @@
 #include "TestSupport.h"
 #include "checking/Comprobacion.h"
 #include "checking/ComprobarCli.h"
+#include "penas/Penas.h"
+#include "ui/Resumen.h"
 
 namespace {
 
@@ -133,6 +135,8 @@ private slots:
     void resultadoDeUnaApuesta_data();
     void resultadoDeUnaApuesta();
     void diasDeJuego();
+    void unaSolaReglaDeJuego_data();
+    void unaSolaReglaDeJuego();
     void historicoMuestraSinContar_data();
     void historicoMuestraSinContar();
     void dosVecesNoSumaNada();
@@ -232,6 +236,35 @@ void TstComprobacion::diasDeJuego() {
                             cabecera("TODOS", "14/02/2014 Viernes") + QStringList{apuesta} +
                             cabecera("MARTES", "11/02/2014 Martes") + QStringList{apuesta} +
                             cabecera("TODOS", "11/02/2014 Martes") + QStringList{apuesta});
+}
+
+void TstComprobacion::unaSolaReglaDeJuego_data() {
+    QTest::addColumn<double>("creada");
+    QTest::addColumn<QString>("dias");
+    QTest::addColumn<int>("jugados");
+    // Draws on Tuesday 4, Friday 7, Tuesday 11, Friday 14 and Tuesday 18.
+    QTest::newRow("created on a draw day") << diaDe(kMar11) << "Todos" << 3;
+    // Whole days: a time of day in the creation date does not skip that day's draw.
+    QTest::newRow("created that evening") << diaDe(kMar11) + 0.75 << "Todos" << 3;
+    QTest::newRow("Tuesdays, created that evening") << diaDe(kMar11) + 0.75 << "Martes" << 2;
+    QTest::newRow("Fridays") << diaDe(kMar4) << "Viernes   " << 2;
+    QTest::newRow("after the last draw") << diaDe(kMar18) + 1 << "Todos" << 0;
+}
+
+void TstComprobacion::unaSolaReglaDeJuego() {
+    // The check, the General summary and the peña detail agree on the draws a peña plays.
+    QFETCH(double, creada);
+    QFETCH(QString, dias);
+    QFETCH(int, jugados);
+    Pena pena = penaSencilla("UNA", dias, kMar4, {kNada});
+    pena.fecha = creada;
+    Datos d({sorteoQueAcierta(kMar4, 0, 0), sorteoQueAcierta(kVie7, 0, 0),
+             sorteoQueAcierta(kMar11, 0, 0), sorteoQueAcierta(kVie14, 0, 0),
+             sorteoQueAcierta(kMar18, 0, 0)},
+            {pena});
+    QCOMPARE(cabeceras(d.sencillas(5)).size(), 2 * jugados);
+    QCOMPARE(resumen(d.state, kMar18.addDays(1)).sorteosjugados, jugados);
+    QCOMPARE(penas::detalle(pena, d.state.numeros.readAll()).label17, QString::number(jugados));
 }
 
 void TstComprobacion::historicoMuestraSinContar_data() {
