@@ -44,6 +44,7 @@ QString motivoDeEscritura(int errorNumber) {
         case EPERM: return QStringLiteral("no hay permiso para escribir");
         case EROFS: return QStringLiteral("el disco es de sólo lectura");
         case EIO: return QStringLiteral("error de lectura o escritura en el disco");
+        case EISDIR: return QStringLiteral("hay una carpeta con ese nombre");
         case 0: return QStringLiteral("error desconocido");
         default: return QString::fromLocal8Bit(std::strerror(errorNumber));
     }
