@@ -243,7 +243,7 @@ bool Comprobacion::graba(const Paso& p) {
     }
     error_ = QStringLiteral(
                  "No se han podido guardar los aciertos en apuestas.dat.\n%1\n"
-                 "No se ha modificado ninguna peña: quedan como estaban %2.")
+                 "No se ha modificado ninguna de estas peñas, que quedan como estaban: %2.")
                  .arg(state_.apuestas.errorString(), lista);
     return false;
 }

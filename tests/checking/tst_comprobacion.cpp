@@ -674,8 +674,8 @@ void TstComprobacion::fallaLaEscritura() {
              qPrintable(c.error()));
     QVERIFY2(c.error().contains("el disco está lleno o el fichero es demasiado grande"),
              qPrintable(c.error()));
-    QVERIFY2(c.error().endsWith(
-                 "No se ha modificado ninguna peña: quedan como estaban PRIMERA, SEGUNDA."),
+    QVERIFY2(c.error().endsWith("No se ha modificado ninguna de estas peñas, que quedan como "
+                                "estaban: PRIMERA, SEGUNDA."),
              qPrintable(c.error()));
     QCOMPARE(d.dir.readBytes("apuestas.dat"), antes);
     QVERIFY(!QFile::exists(d.dir.file("apuestas.tmp")));
