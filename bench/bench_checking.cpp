@@ -258,6 +258,89 @@ void BM_DesplazarAlFinal(benchmark::State& st) {
 }
 BENCHMARK(BM_DesplazarAlFinal)->Unit(benchmark::kMillisecond);
 
+// The hit counters go to disk as one whole-file replacement of apuestas.dat per pass (a
+// temporary file, fsync, rename). A folder of 1 000 peñas of 24 bets (799 000 bytes) checked
+// against the newest draw: Arg(0) a pass with nothing to save, Arg(1) a pass that saves every
+// peña (their fechacontada is put back before each one, outside the timing).
+struct MilPenas {
+    static constexpr int kPenas = 1000;
+    QTemporaryDir dir;
+    AppState state;
+    QByteArray original;
+
+    MilPenas() {
+        Azar azar;
+        for (int k = 0; k < kPenas; ++k) {
+            Pena p;
+            p.setDias(QStringLiteral("Todos"));
+            p.setNombre(QStringLiteral("PEÑA %1").arg(k + 1));
+            p.fecha = fechas::toDia(QDate(2004, 1, 1));
+            p.apuestas = Pena::kMaxApuestas;
+            for (int b = 1; b <= Pena::kMaxApuestas; ++b) {
+                const QList<int> n = distintos(azar, 5, 50);
+                const QList<int> e = distintos(azar, 2, 11);
+                for (int j = 0; j < 5; ++j) {
+                    p.numero(j + 1, b) = static_cast<qint16>(n[j]);
+                }
+                p.estrella(1, b) = static_cast<qint16>(e[0]);
+                p.estrella(2, b) = static_cast<qint16>(e[1]);
+            }
+            original += p.toBytes();
+        }
+        QFile f(dir.filePath(QStringLiteral("numeros.dat")));
+        f.open(QIODevice::WriteOnly);
+        f.write(archivo());
+        f.close();
+        QFile a(dir.filePath(QStringLiteral("apuestas.dat")));
+        a.open(QIODevice::WriteOnly);
+        a.write(original);
+        a.close();
+        state.abre(dir.path());
+        state.escanea();
+    }
+};
+
+MilPenas& milPenas() {
+    static MilPenas m;
+    return m;
+}
+
+void BM_PasadaConGrabacion(benchmark::State& st) {
+    MilPenas& m = milPenas();
+    const bool graba = st.range(0) != 0;
+    Comprobacion c(m.state);
+    // One pass first, so that the pass without changes has nothing left to count.
+    {
+        Parpadeo p;
+        Listado l;
+        c.compruebasencillas(1, {}, p, l);
+    }
+    for (auto _ : st) {
+        if (graba) {
+            st.PauseTiming();
+            m.state.apuestas.replace(m.original, m.state.rutaDe(QStringLiteral("apuestas.tmp")));
+            st.ResumeTiming();
+        }
+        Parpadeo p;
+        Listado l;
+        if (!c.compruebasencillas(1, {}, p, l)) {
+            st.SkipWithError(qPrintable(c.error()));
+        }
+        benchmark::DoNotOptimize(l.filas.data());
+    }
+    st.counters["bytes"] = static_cast<double>(m.original.size());
+}
+BENCHMARK(BM_PasadaConGrabacion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The replacement alone: 799 000 bytes written, flushed to disk and renamed.
+void BM_ReemplazoDeMilPenas(benchmark::State& st) {
+    MilPenas& m = milPenas();
+    for (auto _ : st) {
+        m.state.apuestas.replace(m.original, m.state.rutaDe(QStringLiteral("apuestas.tmp")));
+    }
+}
+BENCHMARK(BM_ReemplazoDeMilPenas)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -14,6 +14,8 @@
 #include "ui/CarpetaDatos.h"
 #include "ui/gui/Principal.h"
 #include "platform/gui/QtPlatform.h"
+#include "platform/ConsoleMessages.h"
+#include "platform/LineaDeOrdenes.h"
 
 namespace {
 
@@ -45,7 +47,9 @@ const char kAyuda[] =
     "  --version              muestra la versión\n"
     "  --help                 muestra esta ayuda\n";
 
-Opciones leeOpciones(int argc, char** argv) {
+// `inicio`: the folder the program was started from; every file path given here is relative
+// to it, whatever folder becomes current later.
+Opciones leeOpciones(int argc, char** argv, const QString& inicio) {
     Opciones o;
     auto entero = [](const char* s, bool* ok) { return QString::fromLocal8Bit(s).toInt(ok); };
     for (int i = 1; i < argc; ++i) {
@@ -56,9 +60,9 @@ Opciones leeOpciones(int argc, char** argv) {
         } else if (a == QLatin1String("--version") || a == QLatin1String("-v")) {
             o.version = true;
         } else if (a == QLatin1String("--datos") && hayValor) {
-            o.datos = QString::fromLocal8Bit(argv[++i]);
+            o.datos = rutaDeLinea(inicio, QString::fromLocal8Bit(argv[++i]));
         } else if (a == QLatin1String("--captura") && hayValor) {
-            o.captura = QString::fromLocal8Bit(argv[++i]);
+            o.captura = rutaDeLinea(inicio, QString::fromLocal8Bit(argv[++i]));
         } else if (a == QLatin1String("--pestana") && hayValor) {
             bool ok = false;
             o.pestana = entero(argv[++i], &ok);
@@ -101,9 +105,12 @@ int comprobar(const Opciones& o, int argc, char** argv);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Opciones o = leeOpciones(argc, argv);
+    // Before anything can change the current folder.
+    const QString inicio = QDir::currentPath();
+    const Opciones o = leeOpciones(argc, argv, inicio);
     QTextStream err(stderr);
-    QTextStream out(stdout);
+    SalidaEstandar salida;
+    QTextStream out(&salida);
     if (!o.error.isEmpty()) {
         err << o.error << "\n"
             << "Pruebe «brindel --help».\n";
@@ -111,11 +118,11 @@ int main(int argc, char** argv) {
     }
     if (o.ayuda) {
         out << QString::fromUtf8(kAyuda);
-        return 0;
+        return terminaSalida(out, err, QStringLiteral("la ayuda")) ? 0 : 1;
     }
     if (o.version) {
         out << "Brindel " << versionPrograma() << "\n";
-        return 0;
+        return terminaSalida(out, err, QStringLiteral("la versión")) ? 0 : 1;
     }
     if (o.comprobar) {
         return comprobar(o, argc, argv);
@@ -129,7 +136,11 @@ int main(int argc, char** argv) {
     preparaAplicacion(app);
 
     SystemClock clock;
-    QtMessageService messages;
+    QtMessageService ventanas;
+    // No one can click in a screenshot run: messages go to standard error.
+    ConsoleMessageService consola;
+    MessageService& messages =
+        o.captura.isEmpty() ? static_cast<MessageService&>(ventanas) : consola;
     QtDesktopService desktop;
     const Services services{&clock, &messages, &desktop};
 
@@ -137,13 +148,18 @@ int main(int argc, char** argv) {
     const QString dir = carpeta(o, &error);
     AppState state;
     Principal principal(state, services);
-    messages.setParent(&principal);
+    ventanas.setParent(&principal);
     if (!error.isEmpty()) {
         err << error << "\n";
+        err.flush();
     }
     principal.carga(dir);
+    const QString aviso = state.avisoCarpeta();
 
     if (!o.captura.isEmpty()) {
+        if (!aviso.isEmpty()) {
+            consola.show(aviso, QStringLiteral("Carpeta de datos"), MessageIcon::Warning);
+        }
         principal.tabs()->setCurrentIndex(o.pestana);
         principal.setAttribute(Qt::WA_DontShowOnScreen);
         principal.show();
@@ -157,7 +173,6 @@ int main(int argc, char** argv) {
     }
 
     principal.show();
-    const QString aviso = state.avisoCarpeta();
     if (!aviso.isEmpty()) {
         QTimer::singleShot(0, &principal, [&messages, aviso] {
             messages.show(aviso, QStringLiteral("Carpeta de datos"), MessageIcon::Warning,
@@ -183,7 +198,14 @@ int comprobar(const Opciones& o, int argc, char** argv) {
         err << QStringLiteral("No se pueden leer los ficheros de datos de %1.").arg(dir) << "\n";
         return 1;
     }
-    QTextStream out(stdout);
+    const QString aviso = state.avisoCarpeta();
+    if (!aviso.isEmpty()) {
+        err.flush();
+        ConsoleMessageService().show(aviso, QStringLiteral("Carpeta de datos"),
+                                     MessageIcon::Warning);
+    }
+    SalidaEstandar salida;
+    QTextStream out(&salida);
     return ejecutaComprobar(state, *o.comprobar, o.historico, o.soloPremios, out, err);
 }
 

@@ -1,6 +1,7 @@
 #include "checking/Comprobacion.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "data/Fechas.h"
 
@@ -124,57 +125,44 @@ QStringList Listado::subitems(int fila) const {
 // Comprobacion
 
 struct Comprobacion::Paso {
+    Paso(Listado& v, const Controles& c, Parpadeo& pp) : vista(v), controles(c), parpadeo(pp) {}
     Listado& vista;
     const Controles& controles;
     Parpadeo& parpadeo;
     std::vector<Sorteo> sorteos;  // the whole archive, oldest first
+    QByteArray original;          // apuestas.dat as read, for the rewrite
     std::vector<Pena> penas;      // every peña, with the counters as they grow
     std::vector<quint8> dias;     // diasDeJuego() of each peña
     std::vector<char> valida;     // Pena::valida() of each peña
     std::vector<char> cambiada;   // the record must be written back
     int n = 0;                    // draws in the pass, within 1..D
-    double masNuevo = 0;          // the newest draw's date
+    double masNuevo = 0;          // the newest readable draw date of the pass, 0 for none
+    std::vector<char> primera;    // per draw of the pass: no earlier one shares its day
     size_t filaApuesta = 0;       // the bet row of the multiple block being built
     int estrellasacertadas = 0;
     int penaactual = 0;  // index of the peña being handled
 };
 
-namespace {
-
-// Every record of `file` (at most kMaxRegistros) in one read; false when the read falls short.
-template <class Record>
-bool leeTodos(TypedRecordFile<Record>& file, std::vector<Record>& out) {
-    const qint64 count = std::min(file.count(), kMaxRegistros);
-    if (count == 0) {
-        return true;
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < count * Record::kTamano) {
-        return false;
-    }
-    out.reserve(count);
-    for (qint64 k = 0; k < count; ++k) {
-        out.push_back(Record::fromBytes(bytes.constData() + k * Record::kTamano));
-    }
-    return true;
-}
-
-}  // namespace
-
 bool Comprobacion::lee(Paso& p) {
-    if (!leeTodos(state_.numeros, p.sorteos)) {
+    if (!state_.numeros.readAll(p.sorteos)) {
         error_ = QStringLiteral(
                      "No se han podido comprobar las peñas: no se puede leer "
                      "el fichero de sorteos numeros.dat.\n%1")
                      .arg(state_.numeros.errorString());
         return false;
     }
-    if (!leeTodos(state_.apuestas, p.penas)) {
+    p.original = state_.apuestas.readAll();
+    const qsizetype numPenas = p.original.size() / Pena::kTamano;
+    if (numPenas != state_.apuestas.count()) {
         error_ = QStringLiteral(
                      "No se han podido comprobar las peñas: no se puede leer "
                      "el fichero de peñas apuestas.dat.\n%1")
                      .arg(state_.apuestas.errorString());
         return false;
+    }
+    p.penas.reserve(numPenas);
+    for (qsizetype k = 0; k < numPenas; ++k) {
+        p.penas.push_back(Pena::fromBytes(p.original.constData() + k * Pena::kTamano));
     }
     p.dias.resize(p.penas.size());
     p.valida.resize(p.penas.size());
@@ -196,43 +184,75 @@ bool Comprobacion::empieza(Paso& p, int n) {
     const int d = static_cast<int>(p.sorteos.size());
     if (d > 0) {
         p.n = std::clamp(n, 1, d);
-        p.masNuevo = p.sorteos[d - 1].fecha;
         p.vista.penas = p.penas;
         p.vista.sorteos.reserve(p.n);
+        // The newest date of the pass, and which draws are the first of their day: a draw
+        // stored twice, or out of order, still counts once.
+        std::unordered_set<qint64> vistos;
+        p.primera.reserve(p.n);
+        for (int r = d; r >= d - p.n + 1; --r) {
+            const double fecha = p.sorteos[r - 1].fecha;
+            const bool legible = fechas::esFecha(fecha);
+            p.primera.push_back(legible && vistos.insert(fechas::diaEntero(fecha)).second);
+            if (legible && fecha > p.masNuevo) {
+                p.masNuevo = fecha;
+            }
+        }
     }
     return true;
 }
 
-// At the last draw of a pass every peña, played or not, is brought to the newest draw's date.
+// At the last draw of a pass every peña, played or not, is brought to the newest draw of the
+// pass. `fechacontada` never moves backwards: a zero record at the end of the archive or draws
+// out of order must not let the same draws count again at the next check.
 void Comprobacion::alcanzaElMasNuevo(Paso& p, int j) {
-    if (p.penas[j].fechacontada != p.masNuevo) {
-        p.penas[j].fechacontada = p.masNuevo;
+    Pena& pena = p.penas[j];
+    if (p.masNuevo == 0) {
+        return;
+    }
+    if (!fechas::esFecha(pena.fechacontada) || pena.fechacontada < p.masNuevo) {
+        pena.fechacontada = p.masNuevo;
         p.cambiada[j] = 1;
     }
 }
 
+// The changed records go to disk in one whole-file replacement, so a failure or a kill at any
+// moment leaves apuestas.dat wholly as it was or wholly updated: never a record with its new
+// counters and its old fechacontada, which the next check would count again.
 bool Comprobacion::graba(const Paso& p) {
+    QByteArray nuevo = p.original;
+    QStringList nombres;
     for (size_t j = 0; j < p.penas.size(); ++j) {
         if (!p.cambiada[j]) {
             continue;
         }
-        if (!state_.apuestas.write(static_cast<qint64>(j + 1), p.penas[j])) {
-            error_ = QStringLiteral(
-                         "No se han podido guardar los aciertos de la peña %1 en apuestas.dat. "
-                         "La comprobación se ha detenido: esta peña y las siguientes no se "
-                         "han actualizado.\n%2")
-                         .arg(p.penas[j].nombreTexto().trimmed(), state_.apuestas.errorString());
-            return false;
-        }
+        const QByteArray registro = p.penas[j].toBytes();
+        nuevo.replace(static_cast<qsizetype>(j) * Pena::kTamano, Pena::kTamano, registro);
+        nombres << p.penas[j].nombreTexto().trimmed();
     }
-    return true;
+    if (nombres.isEmpty()) {
+        return true;
+    }
+    if (state_.apuestas.replace(nuevo, state_.rutaDe(QStringLiteral("apuestas.tmp")))) {
+        return true;
+    }
+    constexpr int kNombres = 5;
+    QString lista = QStringList(nombres.mid(0, kNombres)).join(QStringLiteral(", "));
+    if (nombres.size() > kNombres) {
+        lista += QStringLiteral(" y %1 más").arg(nombres.size() - kNombres);
+    }
+    error_ = QStringLiteral(
+                 "No se han podido guardar los aciertos en apuestas.dat.\n%1\n"
+                 "No se ha modificado ninguna de estas peñas, que quedan como estaban: %2.")
+                 .arg(state_.apuestas.errorString(), lista);
+    return false;
 }
 
 bool Comprobacion::compruebasencillas(int n, const Controles& controles, Parpadeo& parpadeo,
                                       Listado& vista) {
     vista = Listado(Listado::Vista::Sencillas);
     multipleEncontrada_ = false;
-    Paso p{vista, controles, parpadeo, {}, {}, {}, {}, {}};
+    Paso p(vista, controles, parpadeo);
     if (!empieza(p, n)) {
         return false;
     }
@@ -302,7 +322,7 @@ void Comprobacion::bloqueSencillo(Paso& p, int j, int si, bool& premioSorteo) {
 
     const Fila base = cabeceras(filas, j, si);
 
-    const bool cuenta = cuentaSorteo(pena, s.fecha);
+    const bool cuenta = p.primera[si] && cuentaSorteo(pena, s.fecha);
     const bool soloPremios = p.controles.soloPremios;
     bool ganaPena = false;
     for (int b = 1; b <= pena.apuestas; ++b) {
@@ -350,7 +370,7 @@ void Comprobacion::bloqueSencillo(Paso& p, int j, int si, bool& premioSorteo) {
 bool Comprobacion::compruebamultiples(int n, const Controles& controles, Parpadeo& parpadeo,
                                       Listado& vista) {
     vista = Listado(Listado::Vista::Multiples);
-    Paso p{vista, controles, parpadeo, {}, {}, {}, {}, {}};
+    Paso p(vista, controles, parpadeo);
     if (!empieza(p, n)) {
         return false;
     }
@@ -436,7 +456,8 @@ void Comprobacion::resumenpremios(Paso& p, const premios::Ganadoras& ganadoras,
                                   size_t filaApuesta) {
     Pena& pena = p.penas[p.penaactual];
     std::vector<Fila>& filas = p.vista.filas;
-    const bool cuenta = cuentaSorteo(pena, p.vista.sorteos[filas[filaApuesta].sorteo].fecha);
+    const quint16 si = filas[filaApuesta].sorteo;
+    const bool cuenta = p.primera[si] && cuentaSorteo(pena, p.vista.sorteos[si].fecha);
     size_t fila = filaApuesta;
     bool linea = false;
     for (int c = 1; c <= 13; ++c) {

@@ -70,10 +70,12 @@ struct Parpadeo {
 // Checks the peñas against the newest draws, builds the rows of the two results views and adds
 // the wins of draws not yet counted to the peñas' hit counters in apuestas.dat.
 //
-// Each pass reads both files once. The peñas whose record changed are written back at the
-// end of the pass, each in one write carrying its new counters and `fechacontada` together,
-// so a record is never left with one and not the other. A record that cannot be read or
-// written stops the pass; error() says what happened.
+// Each pass reads both files once. A draw adds to a peña's counters at most once: only when
+// it is dated after the peña's `fechacontada`, which never moves backwards, and only once when
+// the archive holds its day twice. The peñas whose record changed are written back at the
+// end of the pass in one whole-file replacement of apuestas.dat, so after any failure or kill
+// every record is wholly old or wholly new. A file that cannot be read or written stops the
+// pass; error() says what happened and which peñas were left as they were.
 class Comprobacion {
 public:
     explicit Comprobacion(AppState& state) : state_(state) {}

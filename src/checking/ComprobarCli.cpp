@@ -1,24 +1,30 @@
 #include "checking/ComprobarCli.h"
 
+#include <algorithm>
+
 #include "checking/Comprobacion.h"
+#include "platform/LineaDeOrdenes.h"
 
 namespace {
 
 void imprime(const Listado& listado, QTextStream& out) {
     for (int fila = 0; fila < listado.numeroFilas(); ++fila) {
         out << listado.subitems(fila).join(QLatin1Char('\t')) << '\n';
+        // Output that is lost (a full disk) is not worth formatting further.
+        if (fila % 4096 == 4095 && out.status() != QTextStream::Ok) {
+            return;
+        }
     }
 }
 
 bool hayPenaMultiple(AppState& state) {
-    const qint64 n = std::min(state.apuestas.count(), kMaxRegistros);
-    for (qint64 k = 1; k <= n; ++k) {
-        Pena p;
-        if (state.apuestas.read(k, p) && p.esMultiple()) {
-            return true;
-        }
-    }
-    return false;
+    std::vector<Pena> penas;
+    state.apuestas.readAll(penas);
+    return std::any_of(penas.begin(), penas.end(), [](const Pena& p) { return p.esMultiple(); });
+}
+
+int salidaCorrecta(QTextStream& out, QTextStream& err) {
+    return terminaSalida(out, err, QStringLiteral("el resultado de la comprobación")) ? 0 : 1;
 }
 
 }  // namespace
@@ -51,7 +57,7 @@ int ejecutaComprobar(AppState& state, int n, bool historico, bool soloPremios, Q
     if (multiples || hayPenaMultiple(state)) {
         Listado lista(Listado::Vista::Multiples);
         if (multiples && !comprobacion.compruebamultiples(n, controles, parpadeo, lista)) {
-            out.flush();
+            salidaCorrecta(out, err);
             err << comprobacion.error() << '\n';
             err.flush();
             return 1;
@@ -59,6 +65,5 @@ int ejecutaComprobar(AppState& state, int n, bool historico, bool soloPremios, Q
         out << "== MULTIPLES\n";
         imprime(lista, out);
     }
-    out.flush();
-    return 0;
+    return salidaCorrecta(out, err);
 }

@@ -9,6 +9,7 @@
 // apuestas.dat as the window would write them. Prints "== SENCILLAS" and the rows of
 // ListView2, then "== MULTIPLES" and the rows of Listview4 when a multiple peña exists; a row
 // is its sub-item texts joined by tabs. Returns the exit status: 0, or 1 with a Spanish
-// message on `err` when the data files are not open or a record cannot be read or written.
+// message on `err` when the data files are not open, a record cannot be read or written, or
+// the output cannot be written.
 int ejecutaComprobar(AppState& state, int n, bool historico, bool soloPremios, QTextStream& out,
                      QTextStream& err);

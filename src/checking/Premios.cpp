@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Fechas.h"
+#include "data/Juego.h"
 
 Rgb rgbDe(Tinta tinta) {
     switch (tinta) {
@@ -60,18 +61,8 @@ QString lineaMultiple(int cuenta, int categoria) {
            textoCategoria(categoria);
 }
 
-qint64 binomial(int a, int b) {
-    if (b < 0 || a < 0 || b > a) {
-        return 0;
-    }
-    qint64 r = 1;
-    for (int i = 1; i <= b; ++i) {
-        r = r * (a - b + i) / i;
-    }
-    return r;
-}
-
 qint64 apuestasCon(int numeros, int estrellas, int h, int s, int k, int j) {
+    using juego::binomial;
     return binomial(h, k) * binomial(numeros - h, 5 - k) * binomial(s, j) *
            binomial(estrellas - s, 2 - j);
 }
@@ -92,49 +83,18 @@ Ganadoras tablaMultiple(int codigo, int h, int s) {
 
 }  // namespace premios
 
-namespace {
-double diaEntero(double fecha) {
-    return std::floor(fecha);
-}
-}  // namespace
-
-bool juegaSorteo(const Pena& pena, quint8 dias, double fechaSorteo, bool historico) {
-    if (!historico && diaEntero(fechaSorteo) < diaEntero(pena.fecha)) {
+bool cuentaSorteo(const Pena& pena, double fechaSorteo) {
+    using fechas::diaEntero;
+    using fechas::esFecha;
+    if (!esFecha(fechaSorteo) || !esFecha(pena.fecha)) {
         return false;
     }
-    return (dias & bitDelDia(fechaSorteo)) != 0;
-}
-
-bool juegaSorteo(const Pena& pena, double fechaSorteo, bool historico) {
-    return juegaSorteo(pena, diasDeJuego(pena), fechaSorteo, historico);
-}
-
-bool cuentaSorteo(const Pena& pena, double fechaSorteo) {
-    return diaEntero(pena.fechacontada) < diaEntero(fechaSorteo) &&
-           diaEntero(pena.fecha) <= diaEntero(fechaSorteo);
+    const qint64 dia = diaEntero(fechaSorteo);
+    const bool nuevo = !esFecha(pena.fechacontada) || diaEntero(pena.fechacontada) < dia;
+    return nuevo && diaEntero(pena.fecha) <= dia;
 }
 
 qint16 sumaSaturada(qint16 contador, int cuenta) {
     const int suma = static_cast<int>(contador) + cuenta;
     return static_cast<qint16>(std::min(suma, 32767));
-}
-
-quint8 diasDeJuego(const Pena& pena) {
-    const QString dias = pena.diasTexto().trimmed();
-    if (dias == QLatin1String("Todos")) {
-        return 0xFF;
-    }
-    quint8 mask = 0;
-    // Monday 2024-01-01 .. Sunday 2024-01-07 give the seven names.
-    for (int d = 1; d <= 7; ++d) {
-        if (dias == fechas::diasemana(QDate(2024, 1, d))) {
-            mask |= static_cast<quint8>(1u << d);
-        }
-    }
-    return mask;
-}
-
-quint8 bitDelDia(double fechaSorteo) {
-    const QDate d = fechas::fromDia(fechaSorteo);
-    return d.isValid() ? static_cast<quint8>(1u << d.dayOfWeek()) : 1;
 }

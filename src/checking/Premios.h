@@ -6,9 +6,9 @@
 
 #include "data/Registros.h"
 
-// The rules and tables that decide what a bet wins: which draws a peña plays, which of them
-// reach the hit counters, the prize lines of the results views with their colours, and the
-// winning simple bets inside a multiple bet.
+// The rules and tables that decide what a bet wins: which played draws reach the hit counters,
+// the prize lines of the results views with their colours, and the winning simple bets inside
+// a multiple bet. Which draws a peña plays is juegaSorteo() beside the Pena record.
 
 // Fore colours of the results views, by meaning; Normal is the view's own text colour.
 enum class Tinta : quint8 { Normal, Rojo, Azul, Rosa, Verde, Granate, VerdeOscuro, Gris };
@@ -35,9 +35,6 @@ QString textoCategoria(int categoria);
 // "¡¡ Premio !! Hay 3 apuestas de 2+0".
 QString lineaMultiple(int cuenta, int categoria);
 
-// C(a, b), 0 when b < 0 or b > a.
-qint64 binomial(int a, int b);
-
 // The simple bets a multiple bet of `numeros` numbers and `estrellas` stars holds that hit
 // exactly k numbers and j stars when the bet hit h numbers and s stars.
 qint64 apuestasCon(int numeros, int estrellas, int h, int s, int k, int j);
@@ -50,21 +47,10 @@ Ganadoras tablaMultiple(int codigo, int h, int s);
 
 }  // namespace premios
 
-// A peña plays a draw when the draw falls on one of its days and, unless `historico` is set,
-// not before the peña was created (a draw on the creation day is played).
-bool juegaSorteo(const Pena& pena, double fechaSorteo, bool historico);
-// The same with the peña's diasDeJuego() worked out beforehand.
-bool juegaSorteo(const Pena& pena, quint8 dias, double fechaSorteo, bool historico);
-
-// The wins of a played draw go into the counters only when the draw is newer than
-// `fechacontada` and not older than the creation day: never twice, never before creation.
+// The wins of a played draw go into the counters only when the draw's date can be read, is
+// later than `fechacontada` (one that cannot be read counts as none) and not earlier than the
+// creation day: never twice, never before creation. Whole days, as juegaSorteo().
 bool cuentaSorteo(const Pena& pena, double fechaSorteo);
 
 // A hit counter plus `cuenta`, held at 32767 instead of wrapping round.
 qint16 sumaSaturada(qint16 contador, int cuenta);
-
-// The weekdays (Qt's 1 = Monday .. 7 = Sunday, bit per day) a peña plays; bit 0 stands for a
-// draw without a valid date, which only "Todos" plays.
-quint8 diasDeJuego(const Pena& pena);
-// The bit of diasDeJuego() a draw date falls on.
-quint8 bitDelDia(double fechaSorteo);

@@ -26,7 +26,7 @@ void AppState::cierra() {
 }
 
 void AppState::escanea() {
-    const qint64 count = std::min(numeros.count(), kMaxRegistros);
+    const qint64 count = numeros.count();
     nuevosorteo = static_cast<qint16>(count + 1);
     sorteoactual = Sorteo{};
     if (count > 0) {
@@ -41,6 +41,7 @@ QString AppState::avisoCarpeta() const {
                    "sin sorteos ni peñas y no podrá guardar nada.")
             .arg(ruta);
     }
+    QStringList avisos;
     QStringList sinEscritura;
     if (!apuestas.isWritable()) {
         sinEscritura << QStringLiteral("apuestas.dat");
@@ -48,11 +49,26 @@ QString AppState::avisoCarpeta() const {
     if (!numeros.isWritable()) {
         sinEscritura << QStringLiteral("numeros.dat");
     }
-    if (sinEscritura.isEmpty()) {
-        return {};
+    if (!sinEscritura.isEmpty()) {
+        avisos << QStringLiteral(
+                      "No se puede escribir en %1 de la carpeta %2. Brindel muestra lo que "
+                      "contiene, pero no podrá guardar sorteos ni peñas nuevos.")
+                      .arg(sinEscritura.join(QStringLiteral(" ni en ")), ruta);
     }
-    return QStringLiteral(
-               "No se puede escribir en %1 de la carpeta %2. Brindel muestra lo que contiene, "
-               "pero no podrá guardar sorteos ni peñas nuevos.")
-        .arg(sinEscritura.join(QStringLiteral(" ni en ")), ruta);
+    const std::pair<const RecordFile*, const char*> ficheros[] = {
+        {&numeros, "numeros.dat"},
+        {&apuestas, "apuestas.dat"},
+    };
+    for (const auto& [fichero, nombre] : ficheros) {
+        if (fichero->ignored() > 0) {
+            avisos << QStringLiteral(
+                          "%1 tiene %2 registros más de los %3 que Brindel puede usar: sólo se "
+                          "leen los %3 primeros, y los demás se dejan como están sin tenerlos "
+                          "en cuenta.")
+                          .arg(QLatin1String(nombre))
+                          .arg(fichero->ignored())
+                          .arg(kMaxRegistros);
+        }
+    }
+    return avisos.join(QStringLiteral("\n\n"));
 }

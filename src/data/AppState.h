@@ -5,9 +5,6 @@
 #include "data/RecordFile.h"
 #include "data/Registros.h"
 
-// Either file holds at most 32 766 records: nuevosorteo and nuevapena are 16-bit values.
-inline constexpr qint64 kMaxRegistros = 32766;
-
 using DrawFile = TypedRecordFile<Sorteo>;
 using PenaFile = TypedRecordFile<Pena>;
 
@@ -40,8 +37,9 @@ public:
     int numeroSorteos() const { return static_cast<int>(numeros.count()); }
     int numeroPenas() const { return static_cast<int>(apuestas.count()); }
 
-    // What the user must know about a data folder that cannot be used fully: empty when both
-    // files are open for writing.
+    // What the user must know about a data folder that cannot be used fully: a file that
+    // cannot be opened or written, or records past the limit that are left aside. Empty when
+    // both files are open for writing and wholly used.
     QString avisoCarpeta() const;
 };
 

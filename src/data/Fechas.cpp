@@ -9,6 +9,19 @@ const QDate kEpoch(1899, 12, 30);
 
 }  // namespace
 
+QDate origen() {
+    return kEpoch;
+}
+
+bool esFecha(double dia) {
+    // Outside year 100..9999 the value is not a date any Windows-era program could store.
+    return std::isfinite(dia) && dia >= -657434.0 && dia < 2958466.0;
+}
+
+qint64 diaEntero(double dia) {
+    return static_cast<qint64>(std::floor(dia));
+}
+
 double toDia(const QDate& date) {
     if (!date.isValid()) {
         return 0;
@@ -17,11 +30,10 @@ double toDia(const QDate& date) {
 }
 
 QDate fromDia(double dia) {
-    // Outside year 100..9999 the value is not a date any Windows-era program could store.
-    if (!std::isfinite(dia) || dia < -657434.0 || dia >= 2958466.0) {
+    if (!esFecha(dia)) {
         return {};
     }
-    return kEpoch.addDays(static_cast<qint64>(std::floor(dia)));
+    return kEpoch.addDays(diaEntero(dia));
 }
 
 QString diasemana(const QDate& date) {

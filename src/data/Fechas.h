@@ -7,6 +7,14 @@
 // 0 standing for "no date". Texts are Spanish whatever the machine's locale.
 namespace fechas {
 
+// Day 0 of the stored day numbers: 30 December 1899.
+QDate origen();
+
+// A stored day number that stands for a date: finite and within the years 100..9999.
+bool esFecha(double dia);
+// The whole day of a stored day number, the time of day dropped; esFecha(dia) must hold.
+qint64 diaEntero(double dia);
+
 // The stored day number of `date` (0 for an invalid date).
 double toDia(const QDate& date);
 // The date of a stored day number; the time of day is dropped. Invalid for 0, for values that

@@ -14,6 +14,19 @@ inline constexpr int estrellaMaxima(double dia) {
     return kTopeEstrellas;
 }
 
+// C(a, b), the ways to choose b things out of a; 0 when b < 0 or b > a. A multiple bet of N
+// numbers and S stars holds binomial(N, 5) x binomial(S, 2) simple bets.
+inline constexpr long long binomial(int a, int b) {
+    if (b < 0 || a < 0 || b > a) {
+        return 0;
+    }
+    long long r = 1;
+    for (int i = 1; i <= b; ++i) {
+        r = r * (a - b + i) / i;
+    }
+    return r;
+}
+
 inline constexpr bool numeroValido(int n) {
     return n >= 1 && n <= kMaxNumero;
 }

@@ -162,11 +162,42 @@ bool codigoValido(int codigo) {
 }
 }  // namespace multiple
 
-bool juegaElDia(const Pena& pena, double fechaSorteo) {
+quint8 diasDeJuego(const Pena& pena) {
     const QString dias = pena.diasTexto().trimmed();
     if (dias == QLatin1String("Todos")) {
-        return true;
+        return 0xFF;
     }
-    const QString nombreDia = fechas::diasemana(fechaSorteo);
-    return !nombreDia.isEmpty() && dias == nombreDia;
+    quint8 mask = 0;
+    // Monday 2024-01-01 .. Sunday 2024-01-07 give the seven names.
+    for (int d = 1; d <= 7; ++d) {
+        if (dias == fechas::diasemana(QDate(2024, 1, d))) {
+            mask |= static_cast<quint8>(1u << d);
+        }
+    }
+    return mask;
+}
+
+quint8 bitDelDia(double fechaSorteo) {
+    const QDate d = fechas::fromDia(fechaSorteo);
+    return d.isValid() ? static_cast<quint8>(1u << d.dayOfWeek()) : 1;
+}
+
+bool juegaElDia(const Pena& pena, double fechaSorteo) {
+    return (diasDeJuego(pena) & bitDelDia(fechaSorteo)) != 0;
+}
+
+bool anteriorALaCreacion(const Pena& pena, double fechaSorteo) {
+    return fechas::esFecha(fechaSorteo) && fechas::esFecha(pena.fecha) &&
+           fechas::diaEntero(fechaSorteo) < fechas::diaEntero(pena.fecha);
+}
+
+bool juegaSorteo(const Pena& pena, quint8 dias, double fechaSorteo, bool historico) {
+    if (!historico && anteriorALaCreacion(pena, fechaSorteo)) {
+        return false;
+    }
+    return (dias & bitDelDia(fechaSorteo)) != 0;
+}
+
+bool juegaSorteo(const Pena& pena, double fechaSorteo, bool historico) {
+    return juegaSorteo(pena, diasDeJuego(pena), fechaSorteo, historico);
 }

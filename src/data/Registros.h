@@ -106,5 +106,26 @@ inline int estrellasDe(int codigo) {
 }
 }  // namespace multiple
 
-// A peña plays a draw on that weekday: `dias` trimmed is "Todos" or the draw's weekday name.
+// Whether a peña plays a draw: the one rule that the check, the General summary and the peña
+// detail share.
+//
+// - Days: the peña plays on the weekday of the draw when its `dias`, trimmed, is "Todos" or
+//   the Spanish weekday name of the draw date. A draw whose date cannot be read falls on no
+//   weekday, so only "Todos" plays it.
+// - Creation: unless `historico` ("Histórico" ticked), a draw dated before the peña's
+//   creation is not played. Dates are compared as whole days, the time of day of either
+//   ignored, so a draw on the creation day is played. When either date cannot be read the
+//   draw is not taken to be before the creation.
+bool juegaSorteo(const Pena& pena, double fechaSorteo, bool historico);
+
+// The same rule with the peña's days worked out once (diasDeJuego()), for long walks.
+bool juegaSorteo(const Pena& pena, quint8 dias, double fechaSorteo, bool historico);
+// The weekdays a peña plays as bits, Qt's 1 = Monday .. 7 = Sunday; bit 0 stands for a draw
+// without a readable date, which only "Todos" plays.
+quint8 diasDeJuego(const Pena& pena);
+// The bit of diasDeJuego() a draw date falls on.
+quint8 bitDelDia(double fechaSorteo);
+// The weekday half of the rule: the draw falls on one of the peña's days.
 bool juegaElDia(const Pena& pena, double fechaSorteo);
+// The creation half: the draw's day is earlier than the peña's creation day.
+bool anteriorALaCreacion(const Pena& pena, double fechaSorteo);

@@ -7,20 +7,11 @@
 #include <QtEndian>
 
 #include "data/Fechas.h"
+#include "data/Juego.h"
 
 namespace penas {
 
 namespace {
-
-constexpr int kMaxPenas = static_cast<int>(kMaxRegistros);
-
-int combinaciones(int n, int k) {
-    int r = 1;
-    for (int i = 1; i <= k; ++i) {
-        r = r * (n - k + i) / i;
-    }
-    return r;
-}
 
 double fechaDe(const char* sorteo) {
     const quint64 bits = qFromLittleEndian<quint64>(sorteo + 14);
@@ -35,8 +26,8 @@ int cuantos(int codigo) {
     if (!multiple::codigoValido(codigo)) {
         return 0;
     }
-    return combinaciones(multiple::numerosDe(codigo), 5) *
-           combinaciones(multiple::estrellasDe(codigo), 2);
+    return static_cast<int>(juego::binomial(multiple::numerosDe(codigo), 5) *
+                            juego::binomial(multiple::estrellasDe(codigo), 2));
 }
 
 QString porcentaje(float valor) {
@@ -79,7 +70,7 @@ int alturaListas(int filas) {
     return alto;
 }
 
-Totales totales(bool vacio, int aciertos, int sorteosjugados) {
+Totales totales(bool vacio, qint64 aciertos, int sorteosjugados) {
     Totales t;
     if (vacio) {
         t.sinPenas = true;
@@ -88,13 +79,14 @@ Totales totales(bool vacio, int aciertos, int sorteosjugados) {
         t.grafico = DatosGrafico{QStringLiteral(" "), 1, 0};
         return t;
     }
-    const int h = aciertos;
-    const int d = sorteosjugados;
-    int resto;
+    const qint64 h = aciertos;
+    const qint64 d = sorteosjugados;
+    qint64 resto;
     float p;
     if (h < d) {
         resto = d - h;
-        p = 100.0f * static_cast<float>(h) / static_cast<float>(d);
+        // Counters below zero come only from a damaged file; they make no negative share.
+        p = std::clamp(100.0f * static_cast<float>(h) / static_cast<float>(d), 0.0f, 100.0f);
     } else if (h != 0) {
         resto = 0;
         p = 100.0f;
@@ -112,11 +104,10 @@ Totales totales(bool vacio, int aciertos, int sorteosjugados) {
 
 Lista leeLista(PenaFile& fichero) {
     Lista lista;
-    QByteArray todo = fichero.readAll();
-    const int n = std::min<qsizetype>(todo.size() / Pena::kTamano, kMaxPenas);
-    lista.filas.reserve(n);
-    for (int k = 0; k < n; ++k) {
-        const Pena p = Pena::fromBytes(todo.constData() + qsizetype(k) * Pena::kTamano);
+    std::vector<Pena> todas;
+    fichero.readAll(todas);
+    lista.filas.reserve(static_cast<qsizetype>(todas.size()));
+    for (const Pena& p : todas) {
         FilaPena fila;
         fila.nombre = p.nombreTexto();
         fila.apuestas = p.apuestas > 99 ? cuantos(p.apuestas) : p.apuestas;
@@ -153,13 +144,12 @@ Detalle detalle(const Pena& pena, const QByteArray& sorteos) {
         d.efectividad = h != 0 ? QStringLiteral("100 %") : QStringLiteral("-");
         return d;
     }
-    // The weekday test is the same for every draw: decide "Todos" once.
-    const QString dias = pena.diasTexto().trimmed();
-    const bool todos = dias == QLatin1String("Todos");
+    // The weekdays are the same for every draw: work them out once.
+    const quint8 dias = diasDeJuego(pena);
     int jugados = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const double fecha = fechaDe(sorteos.constData() + i * Sorteo::kTamano);
-        if (fecha >= pena.fecha && (todos || fechas::diasemana(fecha) == dias)) {
+        if (juegaSorteo(pena, dias, fecha, false)) {
             ++jugados;
         }
     }

@@ -33,8 +33,8 @@ int alturaListas(int filas);
 // The data set handed to a hit chart: a label (one space), the rest and the hits.
 struct DatosGrafico {
     QString etiqueta = QStringLiteral(" ");
-    int resto = 0;
-    int aciertos = 0;
+    qint64 resto = 0;
+    qint64 aciertos = 0;
     bool operator==(const DatosGrafico&) const = default;
 };
 
@@ -49,9 +49,10 @@ struct Totales {
     bool sinPenas = false;
     bool sinSorteos = false;
 };
-// `vacio`: the peña file holds no peña. `aciertos`: the sum of all counters.
-// `sorteosjugados`: draws in which at least one peña took part.
-Totales totales(bool vacio, int aciertos, int sorteosjugados);
+// `vacio`: the peña file holds no peña. `aciertos`: the sum of all counters, which 32 766
+// peñas of 13 counters can take past 32 bits. `sorteosjugados`: draws in which at least one
+// peña took part. The effectiveness stays within 0..100 %.
+Totales totales(bool vacio, qint64 aciertos, int sorteosjugados);
 
 // One row of the peña list.
 struct FilaPena {
@@ -63,9 +64,9 @@ struct FilaPena {
 
 struct Lista {
     QList<FilaPena> filas;
-    int sumaAciertos = 0;
+    qint64 sumaAciertos = 0;
 };
-// Walks the whole peña file once. At most 32 766 peñas are taken: nuevapena is 16-bit.
+// Walks the whole peña file once. At most kMaxRegistros peñas are taken: nuevapena is 16-bit.
 Lista leeLista(PenaFile& fichero);
 
 // The detail of one peña.
@@ -82,7 +83,7 @@ struct Detalle {
     DatosGrafico grafico;
 };
 // `sorteos`: every record of numeros.dat, as RecordFile::readAll() gives them. The peña must
-// be valid (Pena::valida()).
+// be valid (Pena::valida()). The draws taken part in follow juegaSorteo(), as the check.
 Detalle detalle(const Pena& pena, const QByteArray& sorteos);
 // The detail shown while the list reads "VACÍO".
 Detalle detalleVacio();

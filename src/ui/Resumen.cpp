@@ -1,25 +1,6 @@
 #include "ui/Resumen.h"
 
-#include <QSet>
-
 #include "data/Fechas.h"
-
-namespace {
-
-const QDate kOrigen(1899, 12, 30);
-
-// Whether any peña plays on `weekday` (1 Monday .. 7 Sunday): the days every peña asks for,
-// gathered once so the draw walk does not go back to the peñas for each draw.
-struct DiasJugados {
-    bool todos = false;
-    QSet<QString> nombres;
-
-    bool juega(const QDate& fecha) const {
-        return todos || (fecha.isValid() && nombres.contains(fechas::diasemana(fecha)));
-    }
-};
-
-}  // namespace
 
 QDate proximoSorteo(const QDate& hoy, const QDate& ultimoSorteo) {
     QDate t = hoy;
@@ -48,33 +29,23 @@ QString textoSemanasSinActualizar(qint64 dias, bool hayDatos) {
 Resumen resumen(AppState& state, const QDate& hoy) {
     Resumen r;
 
-    // Peñas: the oldest one's creation date and the days they play.
-    const QByteArray penas = state.apuestas.readAll();
-    const int numPenas = penas.size() / Pena::kTamano;
-    double desde = 0;
-    DiasJugados dias;
-    for (int j = 0; j < numPenas; ++j) {
-        const Pena p = Pena::fromBytes(penas.constData() + j * Pena::kTamano);
-        if (j == 0) {
-            desde = p.fecha;
-        }
-        const QString d = p.diasTexto().trimmed();
-        if (d == QLatin1String("Todos")) {
-            dias.todos = true;
-        } else {
-            dias.nombres.insert(d);
-        }
+    // Peñas: the first one's creation date and the weekdays any of them plays.
+    std::vector<Pena> penas;
+    state.apuestas.readAll(penas);
+    quint8 dias = 0;
+    for (const Pena& p : penas) {
+        dias |= diasDeJuego(p);
     }
 
-    // Draws: count those the peñas took part in, from the first one on or after `desde`.
-    const QByteArray sorteos = state.numeros.readAll();
-    const qint64 numSorteos = std::min<qint64>(sorteos.size() / Sorteo::kTamano, kMaxRegistros);
-    if (numPenas > 0) {
+    // Draws: count those the peñas took part in, from the first one not before the first
+    // peña's creation (the same whole-day rule as the check).
+    std::vector<Sorteo> sorteos;
+    state.numeros.readAll(sorteos);
+    if (!penas.empty()) {
         bool pasado = false;
-        for (qint64 i = 0; i < numSorteos; ++i) {
-            const Sorteo s = Sorteo::fromBytes(sorteos.constData() + i * Sorteo::kTamano);
-            pasado = pasado || !(s.fecha < desde);
-            if (pasado && dias.juega(fechas::fromDia(s.fecha))) {
+        for (const Sorteo& s : sorteos) {
+            pasado = pasado || !anteriorALaCreacion(penas.front(), s.fecha);
+            if (pasado && (dias & bitDelDia(s.fecha)) != 0) {
                 ++r.sorteosjugados;
             }
         }
@@ -100,9 +71,13 @@ Resumen resumen(AppState& state, const QDate& hoy) {
     r.fechaProximoSorteo = proximoSorteo(hoy, ultimo);
     r.proximoSorteo = fechas::textoLargo(r.fechaProximoSorteo);
 
-    // An empty archive counts from the day-number origin, so it is always "never updated".
-    const QDate desdeUltimo = r.hayDatos && ultimo.isValid() ? ultimo : kOrigen;
-    r.textoAviso = textoSemanasSinActualizar(desdeUltimo.daysTo(hoy), r.hayDatos);
+    // An empty archive counts from the day-number origin, so it is always "never updated". A
+    // newest draw whose date cannot be read gives no count of weeks at all: the summary
+    // already says the file is damaged.
+    if (!r.hayDatos || ultimo.isValid()) {
+        const QDate desdeUltimo = r.hayDatos ? ultimo : fechas::origen();
+        r.textoAviso = textoSemanasSinActualizar(desdeUltimo.daysTo(hoy), r.hayDatos);
+    }
     r.aviso = !r.textoAviso.isEmpty();
     return r;
 }

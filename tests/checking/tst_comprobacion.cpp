@@ -7,6 +7,8 @@
 #include "TestSupport.h"
 #include "checking/Comprobacion.h"
 #include "checking/ComprobarCli.h"
+#include "penas/Penas.h"
+#include "ui/Resumen.h"
 
 namespace {
 
@@ -133,12 +135,15 @@ private slots:
     void resultadoDeUnaApuesta_data();
     void resultadoDeUnaApuesta();
     void diasDeJuego();
+    void unaSolaReglaDeJuego_data();
+    void unaSolaReglaDeJuego();
     void historicoMuestraSinContar_data();
     void historicoMuestraSinContar();
     void dosVecesNoSumaNada();
     void descargaDeTresSorteos();
     void antiguosNuncaSeCuentan();
-    void fechacontadaVuelveAtras();
+    void cadaSorteoCuentaUnaVez_data();
+    void cadaSorteoCuentaUnaVez();
     void soloPremios_data();
     void soloPremios();
     void soloPremiosSinPremioDejaVacio();
@@ -233,6 +238,35 @@ void TstComprobacion::diasDeJuego() {
                             cabecera("TODOS", "11/02/2014 Martes") + QStringList{apuesta});
 }
 
+void TstComprobacion::unaSolaReglaDeJuego_data() {
+    QTest::addColumn<double>("creada");
+    QTest::addColumn<QString>("dias");
+    QTest::addColumn<int>("jugados");
+    // Draws on Tuesday 4, Friday 7, Tuesday 11, Friday 14 and Tuesday 18.
+    QTest::newRow("created on a draw day") << diaDe(kMar11) << "Todos" << 3;
+    // Whole days: a time of day in the creation date does not skip that day's draw.
+    QTest::newRow("created that evening") << diaDe(kMar11) + 0.75 << "Todos" << 3;
+    QTest::newRow("Tuesdays, created that evening") << diaDe(kMar11) + 0.75 << "Martes" << 2;
+    QTest::newRow("Fridays") << diaDe(kMar4) << "Viernes   " << 2;
+    QTest::newRow("after the last draw") << diaDe(kMar18) + 1 << "Todos" << 0;
+}
+
+void TstComprobacion::unaSolaReglaDeJuego() {
+    // The check, the General summary and the peña detail agree on the draws a peña plays.
+    QFETCH(double, creada);
+    QFETCH(QString, dias);
+    QFETCH(int, jugados);
+    Pena pena = penaSencilla("UNA", dias, kMar4, {kNada});
+    pena.fecha = creada;
+    Datos d({sorteoQueAcierta(kMar4, 0, 0), sorteoQueAcierta(kVie7, 0, 0),
+             sorteoQueAcierta(kMar11, 0, 0), sorteoQueAcierta(kVie14, 0, 0),
+             sorteoQueAcierta(kMar18, 0, 0)},
+            {pena});
+    QCOMPARE(cabeceras(d.sencillas(5)).size(), 2 * jugados);
+    QCOMPARE(resumen(d.state, kMar18.addDays(1)).sorteosjugados, jugados);
+    QCOMPARE(penas::detalle(pena, d.state.numeros.readAll()).sorteosParticipados, QString::number(jugados));
+}
+
 void TstComprobacion::historicoMuestraSinContar_data() {
     QTest::addColumn<bool>("marcado");
     QTest::addColumn<QStringList>("bloques");
@@ -306,13 +340,59 @@ void TstComprobacion::antiguosNuncaSeCuentan() {
     QCOMPARE(d.penas().first().fechacontada, diaDe(kMar18));
 }
 
-void TstComprobacion::fechacontadaVuelveAtras() {
-    // The newest draws were deleted: fechacontada follows the archive back.
-    Pena p = penaSencilla("ATRAS", "Martes", kMar4, {kNada});
-    p.fechacontada = diaDe(kMar18);
-    Datos d({sorteoQueAcierta(kMar11, 2, 0), sorteoQueAcierta(kVie14, 2, 0)}, {p});
-    d.sencillas(1);
-    QCOMPARE(d.penas().first().fechacontada, diaDe(kVie14));
+void TstComprobacion::cadaSorteoCuentaUnaVez_data() {
+    QTest::addColumn<QList<Sorteo>>("archivo");
+    QTest::addColumn<double>("contadaAntes");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("contados");  // draws whose 2 + 0 reach the counters
+    QTest::addColumn<double>("contada");
+    const Sorteo mar11 = sorteoQueAcierta(kMar11, 2, 0), vie14 = sorteoQueAcierta(kVie14, 2, 0),
+                 mar18 = sorteoQueAcierta(kMar18, 2, 0);
+    Sorteo ilegible = sorteoQueAcierta(kMar18, 2, 0);
+    ilegible.fecha = qQNaN();
+    QTest::newRow("in order") << QList<Sorteo>{mar11, vie14, mar18} << 0.0 << 3 << 3
+                              << diaDe(kMar18);
+    // The newest draws were deleted: fechacontada stays where it was.
+    QTest::newRow("newest deleted")
+        << QList<Sorteo>{mar11, vie14} << diaDe(kMar18) << 2 << 0 << diaDe(kMar18);
+    QTest::newRow("zero record at the end")
+        << QList<Sorteo>{mar11, vie14, Sorteo{}} << 0.0 << 2 << 1 << diaDe(kVie14);
+    QTest::newRow("out of order") << QList<Sorteo>{mar11, mar18, vie14} << 0.0 << 3 << 3
+                                  << diaDe(kMar18);
+    QTest::newRow("older one last")
+        << QList<Sorteo>{vie14, mar18, mar11} << diaDe(kVie14) << 1 << 0 << diaDe(kVie14);
+    QTest::newRow("stored twice") << QList<Sorteo>{mar11, vie14, vie14} << 0.0 << 3 << 2
+                                  << diaDe(kVie14);
+    QTest::newRow("unreadable date last")
+        << QList<Sorteo>{mar11, vie14, ilegible} << 0.0 << 2 << 1 << diaDe(kVie14);
+}
+
+void TstComprobacion::cadaSorteoCuentaUnaVez() {
+    // However the archive is ordered, a draw reaches the counters once, fechacontada never
+    // moves backwards, and repeated checks leave the file as the first one did.
+    QFETCH(QList<Sorteo>, archivo);
+    QFETCH(double, contadaAntes);
+    QFETCH(int, n);
+    QFETCH(int, contados);
+    QFETCH(double, contada);
+    Pena simple = penaSencilla("S", "Todos", kMar4, {kApuesta});
+    Pena multiple = penaMultiple("M", "Todos", kMar4, 162, {1, 2, 3, 4, 5, 6}, {1, 2});
+    simple.fechacontada = multiple.fechacontada = contadaAntes;
+    Datos d(archivo, {simple, multiple});
+    QByteArray primera;
+    for (int vez = 1; vez <= 3; ++vez) {
+        d.sencillas(n);
+        d.multiples(n);
+        const QList<Pena> penas = d.penas();
+        QCOMPARE(penas[0].aciertos, contadores({{13, contados}}));
+        QCOMPARE(penas[1].aciertos, contadores({{13, 4 * contados}}));
+        QCOMPARE(penas[0].fechacontada, contada);
+        QCOMPARE(penas[1].fechacontada, contada);
+        if (vez == 1) {
+            primera = d.dir.readBytes("apuestas.dat");
+        }
+        QCOMPARE(d.dir.readBytes("apuestas.dat"), primera);
+    }
 }
 
 void TstComprobacion::soloPremios_data() {
@@ -575,7 +655,7 @@ void TstComprobacion::fallaLaEscritura() {
              penaSencilla("SEGUNDA", "Todos", kMar4, {kApuesta})});
     const QByteArray antes = d.dir.readBytes("apuestas.dat");
 
-    // Files may not grow past the first record: writing the second one fails.
+    // Files may not grow past one record: the rewrite of two cannot be written.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit previo{};
     getrlimit(RLIMIT_FSIZE, &previo);
@@ -589,15 +669,26 @@ void TstComprobacion::fallaLaEscritura() {
     setrlimit(RLIMIT_FSIZE, &previo);
 
     QVERIFY(!ok);
-    QVERIFY2(c.error().startsWith("No se han podido guardar los aciertos de la peña SEGUNDA"),
+    // The message says why, in Spanish, and that no peña was changed.
+    QVERIFY2(c.error().startsWith("No se han podido guardar los aciertos en apuestas.dat."),
              qPrintable(c.error()));
-    const QByteArray despues = d.dir.readBytes("apuestas.dat");
-    QCOMPARE(despues.size(), antes.size());
-    // The first peña is whole: counters and fechacontada together; the second untouched.
-    const Pena primera = Pena::fromBytes(despues.constData());
-    QCOMPARE(primera.aciertos, contadores({{13, 1}}));
-    QCOMPARE(primera.fechacontada, diaDe(kMar11));
-    QCOMPARE(despues.mid(Pena::kTamano), antes.mid(Pena::kTamano));
+    QVERIFY2(c.error().contains("el disco está lleno o el fichero es demasiado grande"),
+             qPrintable(c.error()));
+    QVERIFY2(c.error().endsWith("No se ha modificado ninguna de estas peñas, que quedan como "
+                                "estaban: PRIMERA, SEGUNDA."),
+             qPrintable(c.error()));
+    QCOMPARE(d.dir.readBytes("apuestas.dat"), antes);
+    QVERIFY(!QFile::exists(d.dir.file("apuestas.tmp")));
+    QCOMPARE(l.numeroFilas(), 8);  // the rows are still there to be shown
+
+    // The next check counts the draw, once.
+    for (int vez = 0; vez < 2; ++vez) {
+        QVERIFY(c.compruebasencillas(1, {}, p, l));
+        for (const Pena& pena : d.penas()) {
+            QCOMPARE(pena.aciertos, contadores({{13, 1}}));
+            QCOMPARE(pena.fechacontada, diaDe(kMar11));
+        }
+    }
 }
 
 void TstComprobacion::parpadeo_data() {

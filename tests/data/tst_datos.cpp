@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "TestSupport.h"
@@ -46,6 +49,10 @@ private slots:
     void ficheroDeSoloLectura();
     void reemplazoBorraPenaDosDeTres();
     void reemplazoFallidoDejaElFichero();
+    void reemplazoGuardaElFinalIncompleto();
+    void escrituraFallidaSeExplica_data();
+    void escrituraFallidaSeExplica();
+    void ficheroDemasiadoGrande();
     void escaneo_data();
     void escaneo();
     void aperturaQuitaTemporal();
@@ -342,6 +349,90 @@ void TstDatos::reemplazoFallidoDejaElFichero() {
     // Records that are not whole are refused.
     QVERIFY(!f.replace(QByteArray(5, 'x'), dir.file(QStringLiteral("numeros.tmp"))));
     QCOMPARE(dir.readBytes(QStringLiteral("numeros.dat")), a.toBytes());
+}
+
+void TstDatos::reemplazoGuardaElFinalIncompleto() {
+    // A whole-file rewrite keeps the incomplete bytes at the end in .resto, after what an
+    // earlier append already put there.
+    TempData dir;
+    const Sorteo a = sorteo(QDate(2014, 2, 11), {1, 2, 3, 4, 5}, {1, 2});
+    const Sorteo b = sorteo(QDate(2014, 2, 14), {3, 17, 22, 41, 48}, {2, 9});
+    const QByteArray antes("previo");
+    const QByteArray cola("\x01\x02\x03", 3);
+    dir.writeBytes(QStringLiteral("numeros.dat.resto"), antes);
+    dir.writeBytes(QStringLiteral("numeros.dat"), a.toBytes() + b.toBytes() + cola);
+    DrawFile f;
+    QVERIFY(f.open(dir.file(QStringLiteral("numeros.dat"))));
+    QVERIFY(f.replace(b.toBytes(), dir.file(QStringLiteral("numeros.tmp"))));
+    QVERIFY(!f.hasPartialTail());
+    QCOMPARE(f.count(), 1);
+    QCOMPARE(dir.readBytes(QStringLiteral("numeros.dat")), b.toBytes());
+    QCOMPARE(dir.readBytes(QStringLiteral("numeros.dat.resto")), antes + cola);
+    QVERIFY(!QFile::exists(dir.file(QStringLiteral("numeros.tmp"))));
+}
+
+void TstDatos::escrituraFallidaSeExplica_data() {
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<int>("limite");  // largest file size allowed while writing
+    const QByteArray uno = sorteo(QDate(2014, 2, 11), {1, 2, 3, 4, 5}, {1, 2}).toBytes();
+    // The second record only half fits: a short write.
+    QTest::newRow("short append") << uno << Sorteo::kTamano + 10;
+    // The incomplete end cannot be put aside: neither file may change.
+    QTest::newRow("tail not moved") << uno + QByteArray("\x05\x06\x07\x08\x09", 5) << 3;
+}
+
+void TstDatos::escrituraFallidaSeExplica() {
+    QFETCH(QByteArray, contenido);
+    QFETCH(int, limite);
+    TempData dir;
+    dir.writeBytes(QStringLiteral("numeros.dat"), contenido);
+    DrawFile f;
+    QVERIFY(f.open(dir.file(QStringLiteral("numeros.dat"))));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previo{};
+    getrlimit(RLIMIT_FSIZE, &previo);
+    rlimit nuevo = previo;
+    nuevo.rlim_cur = static_cast<rlim_t>(limite);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &nuevo), 0);
+    const bool ok = f.write(2, sorteo(QDate(2014, 2, 14), {3, 17, 22, 41, 48}, {2, 9}));
+    setrlimit(RLIMIT_FSIZE, &previo);
+
+    QVERIFY(!ok);
+    QVERIFY2(f.errorString().endsWith(
+                 QStringLiteral(": el disco está lleno o el fichero es demasiado grande.")),
+             qPrintable(f.errorString()));
+    QCOMPARE(dir.readBytes(QStringLiteral("numeros.dat")), contenido);
+    QVERIFY(!QFile::exists(dir.file(QStringLiteral("numeros.dat.resto"))));
+}
+
+void TstDatos::ficheroDemasiadoGrande() {
+    // A sparse numeros.dat of 66 GB: only the records the format allows are read, the rest is
+    // named in the folder warning and never written over or dropped.
+    TempData dir;
+    const Sorteo a = sorteo(QDate(2014, 2, 11), {1, 2, 3, 4, 5}, {1, 2});
+    dir.writeBytes(QStringLiteral("numeros.dat"), a.toBytes());
+    const qint64 tamano = 66'000'000'000LL;
+    if (!QFile::resize(dir.file(QStringLiteral("numeros.dat")), tamano)) {
+        QSKIP("the file system holds no sparse file this large");
+    }
+    AppState state;
+    QVERIFY(state.abre(dir.path()));
+    QCOMPARE(state.numeros.count(), kMaxRegistros);
+    QCOMPARE(state.numeros.ignored(), tamano / Sorteo::kTamano - kMaxRegistros);
+    QCOMPARE(state.numeros.readAll().size(), kMaxRegistros * Sorteo::kTamano);
+    state.escanea();
+    QCOMPARE(state.nuevosorteo, qint16(kMaxRegistros + 1));
+    Sorteo s;
+    QVERIFY(state.numeros.read(1, s));
+    QCOMPARE(s, a);
+    QVERIFY(!state.numeros.read(kMaxRegistros + 1, s));
+    QVERIFY(state.avisoCarpeta().startsWith(QStringLiteral(
+        "numeros.dat tiene 2999967234 registros más de los 32766 que Brindel puede usar")));
+    // Neither an append nor a rewrite may touch what lies past the limit.
+    QVERIFY(!state.numeros.write(kMaxRegistros + 1, a));
+    QVERIFY(!state.numeros.replace(a.toBytes(), dir.file(QStringLiteral("numeros.tmp"))));
+    QCOMPARE(QFileInfo(dir.file(QStringLiteral("numeros.dat"))).size(), tamano);
 }
 
 void TstDatos::escaneo_data() {

@@ -23,8 +23,10 @@ private slots:
     void detalleMultiple();
     void detalleCuentaContadoresAlReves();
     void leeListaSumaYCuenta();
+    void leeListaSumaPasaDe32Bits();
     void eliminaPenaCierraElHueco_data();
     void eliminaPenaCierraElHueco();
+    void eliminaPenaGuardaElFinalIncompleto();
     void eliminaPenaFallidaNoTocaElFichero();
 };
 
@@ -95,40 +97,43 @@ void TstPenas::alturaListas() {
 
 void TstPenas::totales_data() {
     QTest::addColumn<bool>("vacio");
-    QTest::addColumn<int>("aciertos");
+    QTest::addColumn<qint64>("aciertos");
     QTest::addColumn<int>("jugados");
     QTest::addColumn<QString>("sumaAciertos");
     QTest::addColumn<QString>("efectividad");
     QTest::addColumn<QString>("sorteos");
-    QTest::addColumn<int>("resto");
-    QTest::addColumn<int>("graficoAciertos");
+    QTest::addColumn<qint64>("resto");
+    QTest::addColumn<qint64>("graficoAciertos");
     QTest::addColumn<bool>("sinDatos");  // the chart has no real whole to show
-    QTest::newRow("3 of 12") << false << 3 << 12 << "3"
-                             << "25% de efectividad en premios"
-                             << "en 12 sorteos" << 9 << 3 << false;
-    QTest::newRow("15 of 12") << false << 15 << 12 << "15"
-                              << "100% de efectividad en premios"
-                              << "en 12 sorteos" << 0 << 15 << false;
-    QTest::newRow("0 of 0") << false << 0 << 0 << "0"
-                            << "0% de efectividad en premios"
-                            << "en 0 sorteos" << 1 << 0 << true;
-    QTest::newRow("0 of 5") << false << 0 << 5 << "0"
-                            << "0% de efectividad en premios"
-                            << "en 5 sorteos" << 5 << 0 << false;
-    QTest::newRow("1 of 3") << false << 1 << 3 << "1"
-                            << "33,3% de efectividad en premios"
-                            << "en 3 sorteos" << 2 << 1 << false;
-    QTest::newRow("1 of 16: half to even") << false << 1 << 16 << "1"
-                                           << "6,2% de efectividad en premios"
-                                           << "en 16 sorteos" << 15 << 1 << false;
-    QTest::newRow("empty file") << true << 0 << 7 << "0"
-                                << "¡Nunca has acertado nada!"
-                                << "" << 1 << 0 << true;
+    auto fila = [](const char* nombre, bool vacio, qint64 aciertos, int jugados,
+                   const QString& suma, const QString& efectividad, const QString& sorteos,
+                   qint64 resto, qint64 grafico, bool sinDatos) {
+        QTest::newRow(nombre) << vacio << aciertos << jugados << suma << efectividad << sorteos
+                              << resto << grafico << sinDatos;
+    };
+    fila("3 of 12", false, 3, 12, "3", "25% de efectividad en premios", "en 12 sorteos", 9, 3,
+         false);
+    fila("15 of 12", false, 15, 12, "15", "100% de efectividad en premios", "en 12 sorteos", 0,
+         15, false);
+    fila("0 of 0", false, 0, 0, "0", "0% de efectividad en premios", "en 0 sorteos", 1, 0, true);
+    fila("0 of 5", false, 0, 5, "0", "0% de efectividad en premios", "en 5 sorteos", 5, 0, false);
+    fila("1 of 3", false, 1, 3, "1", "33,3% de efectividad en premios", "en 3 sorteos", 2, 1,
+         false);
+    fila("1 of 16: half to even", false, 1, 16, "1", "6,2% de efectividad en premios",
+         "en 16 sorteos", 15, 1, false);
+    fila("empty file", true, 0, 7, "0", "¡Nunca has acertado nada!", "", 1, 0, true);
+    // 6 000 peñas with every counter at the top pass 2^31.
+    const qint64 saturadas = 6000LL * 13 * 32767;
+    fila("past 32 bits", false, saturadas, 1900, "2555826000", "100% de efectividad en premios",
+         "en 1900 sorteos", 0, saturadas, false);
+    // Counters below zero only come from a damaged file: no negative share.
+    fila("negative sum", false, -5, 10, "-5", "0% de efectividad en premios", "en 10 sorteos", 15,
+         -5, false);
 }
 
 void TstPenas::totales() {
     QFETCH(bool, vacio);
-    QFETCH(int, aciertos);
+    QFETCH(qint64, aciertos);
     QFETCH(int, jugados);
     const penas::Totales t = penas::totales(vacio, aciertos, jugados);
     QTEST(t.sumaAciertos, "sumaAciertos");
@@ -209,12 +214,13 @@ void TstPenas::detalleCuentaSorteosJugados() {
     const penas::Detalle d = penas::detalle(p, sorteos);
     QTEST(d.efectividad, "efectividad");
     QTEST(d.sorteosParticipados, "sorteosParticipados");
-    QTEST(d.grafico.resto, "resto");
+    QFETCH(int, resto);
+    QCOMPARE(d.grafico.resto, qint64(resto));
     int suma = 0;
     for (int a : aciertos) {
         suma += a;
     }
-    QCOMPARE(d.grafico.aciertos, suma);
+    QCOMPARE(d.grafico.aciertos, qint64(suma));
     QCOMPARE(d.grafico.etiqueta, QStringLiteral(" "));
 }
 
@@ -254,12 +260,26 @@ void TstPenas::leeListaSumaYCuenta() {
     QVERIFY(state.abre(datos.path()));
     const penas::Lista lista = penas::leeLista(state.apuestas);
     QCOMPARE(lista.filas.size(), 2);
-    QCOMPARE(lista.sumaAciertos, 7);
+    QCOMPARE(lista.sumaAciertos, qint64(7));
     QCOMPARE(lista.filas[0].nombre, QStringLiteral("PEÑA UNO            "));
     QCOMPARE(lista.filas[0].apuestas, 2);
     QCOMPARE(lista.filas[0].dias, QStringLiteral("Martes         "));
     QCOMPARE(fechas::fromDia(lista.filas[0].fecha), QDate(2014, 1, 7));
     QCOMPARE(lista.filas[1].apuestas, 63);
+}
+
+void TstPenas::leeListaSumaPasaDe32Bits() {
+    // 6 000 peñas with every counter at the top: the sum is past 2^31.
+    TempData datos;
+    Pena p = penaSencilla("LLENA", "Todos", QDate(2014, 1, 7), {{1, 2, 3, 4, 5, 1, 2}});
+    p.aciertos.fill(32767);
+    datos.writeBytes("apuestas.dat", p.toBytes().repeated(6000));
+    AppState state;
+    QVERIFY(state.abre(datos.path()));
+    const penas::Lista lista = penas::leeLista(state.apuestas);
+    QCOMPARE(lista.filas.size(), 6000);
+    QCOMPARE(lista.sumaAciertos, 6000LL * 13 * 32767);
+    QCOMPARE(penas::totales(false, lista.sumaAciertos, 1900).sumaAciertos, QStringLiteral("2555826000"));
 }
 
 void TstPenas::eliminaPenaCierraElHueco_data() {
@@ -296,6 +316,28 @@ void TstPenas::eliminaPenaCierraElHueco() {
     QCOMPARE(state.apuestas.count(), total - 1);
     QVERIFY(state.apuestas.write(total, penas.value(0, penaSencilla("N", "Todos", QDate(2014, 2, 1),
                                                                     {{1, 2, 3, 4, 5, 1, 2}}))));
+}
+
+void TstPenas::eliminaPenaGuardaElFinalIncompleto() {
+    // Deleting keeps the incomplete bytes at the end of the file as an append does.
+    TempData datos;
+    QList<Pena> penas;
+    for (int i = 1; i <= 3; ++i) {
+        penas << penaSencilla(QStringLiteral("P%1").arg(i), "Todos", QDate(2014, 1, i),
+                              {{i, 10, 20, 30, 40, 1, 2}});
+    }
+    datos.writePenas(penas);
+    const QByteArray cola(100, '\x7f');
+    datos.writeBytes("apuestas.dat", datos.readBytes("apuestas.dat") + cola);
+    AppState state;
+    QVERIFY(state.abre(datos.path()));
+    QString error;
+    QVERIFY2(penas::eliminaPena(state.apuestas, 2, state.rutaDe("apuestas.tmp"), &error),
+             qPrintable(error));
+    penas.removeAt(1);
+    QCOMPARE(datos.readPenas(), penas);
+    QCOMPARE(datos.readBytes("apuestas.dat").size(), 2 * Pena::kTamano);
+    QCOMPARE(datos.readBytes("apuestas.dat.resto"), cola);
 }
 
 void TstPenas::eliminaPenaFallidaNoTocaElFichero() {

@@ -157,7 +157,9 @@ void TstResumen::fechaIlegible() {
     const Resumen r = resumen(state, kViernes);
     QCOMPARE(state.nuevosorteo, 3);
     QCOMPARE(r.ultimaActualizacion, QStringLiteral("Fichero de datos dañado."));
-    QVERIFY(r.aviso);
+    // No weeks are counted from a date that is not one.
+    QVERIFY(!r.aviso);
+    QCOMPARE(r.textoAviso, QString());
 }
 
 QTEST_GUILESS_MAIN(TstResumen)

@@ -34,8 +34,10 @@ QColor GraficoAciertos::colorResto() {
     return QColor(210, 40, 40);
 }
 
-GraficoAciertos::GraficoAciertos(QWidget* parent) : QChartView(parent) {
-    auto* grafico = new QChart();
+// The view is built with its chart: a QChartView made without one creates a default chart
+// that setChart() would let go of without deleting.
+GraficoAciertos::GraficoAciertos(QWidget* parent) : QChartView(new QChart(), parent) {
+    QChart* grafico = chart();
     grafico->setBackgroundVisible(false);
     grafico->setMargins(QMargins(0, 0, 0, 0));
     grafico->layout()->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +54,6 @@ GraficoAciertos::GraficoAciertos(QWidget* parent) : QChartView(parent) {
 
     // The slice labels carry the figures; the windows beside the pie name the colours.
     grafico->legend()->setVisible(false);
-    setChart(grafico);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setStyleSheet(QStringLiteral("background: transparent"));
@@ -81,22 +82,22 @@ QString GraficoAciertos::emptyText() const {
 void GraficoAciertos::setDatos(const penas::DatosGrafico& datos, const QString& emptyText) {
     datos_ = datos;
     const bool vacio = !emptyText.isEmpty();
-    const int aciertos = vacio ? 0 : std::max(0, datos.aciertos);
-    const int resto = vacio ? 0 : std::max(0, datos.resto);
-    const int total = aciertos + resto;
-    aciertos_->setValue(aciertos);
-    resto_->setValue(resto);
+    const qint64 aciertos = vacio ? 0 : std::max<qint64>(0, datos.aciertos);
+    const qint64 resto = vacio ? 0 : std::max<qint64>(0, datos.resto);
+    const qint64 total = aciertos + resto;
+    aciertos_->setValue(static_cast<qreal>(aciertos));
+    resto_->setValue(static_cast<qreal>(resto));
     vacio_->setValue(total == 0 ? 1 : 0);
     for (QPieSlice* p : {aciertos_, resto_, vacio_}) {
         // Only a slice that shares the disc gets a border: an empty or a whole one would show
         // it as a stray line from the centre.
-        const bool parte = p->value() > 0 && p->value() < std::max(total, 1);
+        const bool parte = p->value() > 0 && p->value() < std::max<qreal>(total, 1);
         p->setBorderColor(parte ? QColor(Qt::white) : QColor(Qt::transparent));
     }
     for (QPieSlice* p : {aciertos_, resto_}) {
         // Labels of thin slices would not fit inside them.
         const bool cabe = total > 0 && p->value() * 12 >= total;
-        p->setLabel(QString::number(static_cast<int>(p->value())));
+        p->setLabel(QString::number(static_cast<qint64>(p->value())));
         p->setLabelVisible(cabe);
     }
     empty_->setText(emptyText);

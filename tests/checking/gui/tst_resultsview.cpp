@@ -388,7 +388,8 @@ void TstResultsView::falloSeAvisa() {
     QCOMPARE(v.fakes.messages.boxes.size(), 1);
     QCOMPARE(v.fakes.messages.boxes[0].icon, MessageIcon::Critical);
     QVERIFY(v.fakes.messages.boxes[0].text.startsWith(
-        "No se han podido guardar los aciertos de la peña OTRA en apuestas.dat."));
+        "No se han podido guardar los aciertos en apuestas.dat."));
+    QVERIFY(v.fakes.messages.boxes[0].text.contains("quedan como estaban"));
     // The rows are still shown.
     QCOMPARE(v.rv->modeloSencillas()->rowCount(), 5 + 4);
 }
