@@ -1,5 +1,6 @@
 #include "data/RecordFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -121,29 +122,33 @@ bool RecordFile::replace(const QByteArray& records, const QString& tempPath) {
     QFile temp(tempPath);
     bool ok = temp.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
               temp.write(records) == records.size() && temp.flush() && ::fsync(temp.handle()) == 0;
+    const int tempErrno = ok ? 0 : errno;
     const QString why = temp.errorString();
     temp.close();
     if (!ok) {
         QFile::remove(tempPath);
-        return fail(QStringLiteral("No se puede escribir %1: %2").arg(tempPath, why));
+        return fail(QStringLiteral("No se puede escribir %1: %2").arg(tempPath, why), tempErrno);
     }
     const QString path = path_;
     close();
     // rename() replaces the data file in one step: there is never a moment without it.
     ok = std::rename(QFile::encodeName(tempPath).constData(),
                      QFile::encodeName(path).constData()) == 0;
-    const QString renameError = QString::fromLocal8Bit(std::strerror(errno));
+    const int renameErrno = ok ? 0 : errno;
+    const QString renameError = QString::fromLocal8Bit(std::strerror(renameErrno));
     if (!ok) {
         QFile::remove(tempPath);
     }
     open(path);
     if (!ok) {
-        return fail(QStringLiteral("No se puede reemplazar %1: %2").arg(path, renameError));
+        return fail(QStringLiteral("No se puede reemplazar %1: %2").arg(path, renameError),
+                    renameErrno);
     }
     return isOpen();
 }
 
-bool RecordFile::fail(const QString& message) {
+bool RecordFile::fail(const QString& message, int systemError) {
     error_ = message;
+    systemError_ = systemError;
     return false;
 }

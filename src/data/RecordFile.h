@@ -52,9 +52,11 @@ public:
     bool replace(const QByteArray& records, const QString& tempPath);
 
     QString errorString() const { return error_; }
+    // The system's error code (errno) of the last failure, 0 when the failure had none.
+    int systemError() const { return systemError_; }
 
 private:
-    bool fail(const QString& message);
+    bool fail(const QString& message, int systemError = 0);
     bool moveTailAside();
 
     int length_;
@@ -62,6 +64,7 @@ private:
     QFile file_;
     bool eof_ = false;
     QString error_;
+    int systemError_ = 0;
 };
 
 // A record file read and written as typed records (Sorteo or Pena).
