@@ -38,6 +38,8 @@ public:
     // Every cell empty, labels included.
     void vacia();
 
+    bool operator==(const TablaFrecuencias&) const = default;
+
 private:
     int filas_;
     int columnas_;
