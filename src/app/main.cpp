@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "archive/ArchivoCli.h"
 #include "checking/ComprobarCli.h"
 #include "data/AppState.h"
 #include "ui/gui/Arranque.h"
@@ -26,6 +27,8 @@ struct Opciones {
     std::optional<int> comprobar;
     bool historico = false;
     bool soloPremios = false;
+    QString exportarCsv;
+    QString importarCsv;
     QString error;
 };
 
@@ -39,6 +42,10 @@ const char kAyuda[] =
     "                         y escribe las filas de los resultados, sin abrir ventanas\n"
     "  --historico            con --comprobar: incluye los sorteos anteriores a cada peña\n"
     "  --solo-premios         con --comprobar: sólo las apuestas con premio\n"
+    "  --exportar-csv FICHERO escribe los sorteos guardados en FICHERO (CSV; - para la\n"
+    "                         salida estándar), sin abrir ventanas\n"
+    "  --importar-csv FICHERO sustituye los sorteos guardados por los de FICHERO (CSV; - para\n"
+    "                         la entrada estándar); el archivo anterior queda en numeros.bak\n"
     "  --captura FICHERO.png  guarda una imagen de la ventana principal y termina\n"
     "  --pestana N            con --captura: pestaña 0 a 3 (General, Sorteos, Gestor de\n"
     "                         peñas, Estadísticas)\n"
@@ -78,6 +85,10 @@ Opciones leeOpciones(int argc, char** argv) {
                     o.comprobar = n;
                 }
             }
+        } else if (a == QLatin1String("--exportar-csv") && hayValor) {
+            o.exportarCsv = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == QLatin1String("--importar-csv") && hayValor) {
+            o.importarCsv = QString::fromLocal8Bit(argv[++i]);
         } else if (a == QLatin1String("--historico")) {
             o.historico = true;
         } else if (a == QLatin1String("--solo-premios")) {
@@ -97,10 +108,14 @@ QString carpeta(const Opciones& o, QString* error) {
 }
 
 int comprobar(const Opciones& o, int argc, char** argv);
+int csv(const Opciones& o, const QString& inicio, int argc, char** argv);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Paths on the command line are relative to where the program was started, not to the
+    // data folder that becomes current later.
+    const QString inicio = QDir::currentPath();
     const Opciones o = leeOpciones(argc, argv);
     QTextStream err(stderr);
     QTextStream out(stdout);
@@ -117,8 +132,15 @@ int main(int argc, char** argv) {
         out << "Brindel " << versionPrograma() << "\n";
         return 0;
     }
+    if (!o.exportarCsv.isEmpty() && !o.importarCsv.isEmpty()) {
+        err << "--exportar-csv y --importar-csv no se pueden usar a la vez.\n";
+        return 2;
+    }
     if (o.comprobar) {
         return comprobar(o, argc, argv);
+    }
+    if (!o.exportarCsv.isEmpty() || !o.importarCsv.isEmpty()) {
+        return csv(o, inicio, argc, argv);
     }
 
     // The screenshot needs no display.
@@ -131,13 +153,15 @@ int main(int argc, char** argv) {
     SystemClock clock;
     QtMessageService messages;
     QtDesktopService desktop;
-    const Services services{&clock, &messages, &desktop};
+    QtFileDialogService fileDialogs;
+    const Services services{&clock, &messages, &desktop, &fileDialogs};
 
     QString error;
     const QString dir = carpeta(o, &error);
     AppState state;
     Principal principal(state, services);
     messages.setParent(&principal);
+    fileDialogs.setParent(&principal);
     if (!error.isEmpty()) {
         err << error << "\n";
     }
@@ -185,6 +209,28 @@ int comprobar(const Opciones& o, int argc, char** argv) {
     }
     QTextStream out(stdout);
     return ejecutaComprobar(state, *o.comprobar, o.historico, o.soloPremios, out, err);
+}
+
+int csv(const Opciones& o, const QString& inicio, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Brindel"));
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+    QString error;
+    const QString dir = carpeta(o, &error);
+    if (!error.isEmpty()) {
+        err << error << "\n";
+    }
+    const bool exportar = !o.exportarCsv.isEmpty();
+    const QString dado = exportar ? o.exportarCsv : o.importarCsv;
+    const QString ruta = dado == QLatin1String("-") ? dado : QDir(inicio).absoluteFilePath(dado);
+    AppState state;
+    if (!state.abre(dir)) {
+        err << QStringLiteral("No se pueden leer los ficheros de datos de %1.").arg(dir) << "\n";
+        return 1;
+    }
+    return exportar ? ejecutaExportarCsv(state, ruta, out, err)
+                    : ejecutaImportarCsv(state, ruta, out, err);
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "archive/gui/EstadisticasTab.h"
 #include "checking/gui/ResultsView.h"
 #include "penas/gui/GestorTab.h"
 #include "platform/Direcciones.h"
 #include "ui/gui/GeneralTab.h"
 #include "ui/gui/LeftPanel.h"
 #include "ui/gui/Logos.h"
-#include "ui/gui/PestanaEstadisticas.h"
 #include "ui/gui/PestanaSorteos.h"
 #include "ui/gui/Twips.h"
 
@@ -58,10 +58,11 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     results_ = new ResultsView(state_, services_);
     general_ = new GeneralTab(results_);
     gestor_ = new GestorTab(state_, services_);
+    estadisticas_ = new EstadisticasTab(state_, services_);
     sstab1_->addTab(general_, QStringLiteral("General"));
     sstab1_->addTab(new PestanaSorteos(state_), QStringLiteral("Sorteos"));
     sstab1_->addTab(gestor_, QStringLiteral("Gestor de peñas"));
-    sstab1_->addTab(new PestanaEstadisticas(state_), QStringLiteral("Estadísticas"));
+    sstab1_->addTab(estadisticas_, QStringLiteral("Estadísticas"));
     panel_->setSumaAciertos(gestor_->sumaAciertosBox());
     results_->setControles(general_->check1(), general_->check2(), panel_->label19());
     results_->setShape2(general_->shape2());
@@ -75,6 +76,12 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     connect(general_, &GeneralTab::soloPremiosPulsado, this, [this] { refrescar(); });
     connect(gestor_, &GestorTab::numeroPenas, general_, &GeneralTab::setNumeroPenas);
     connect(gestor_, &GestorTab::penaEliminada, this, &Principal::trasEliminarPena);
+    connect(estadisticas_, &EstadisticasTab::archivoCambiado, this, [this] {
+        resumen();
+        refrescar();
+    });
+    connect(estadisticas_, &EstadisticasTab::sorteoEliminado, this, &Principal::resumen);
+    connect(estadisticas_, &EstadisticasTab::penasReseteadas, this, &Principal::resumen);
     connect(panel_, &LeftPanel::correoPedido, this, [this] {
         services_.desktop->open(
             QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(direcciones::kCorreoSoporte))));
@@ -98,8 +105,9 @@ void Principal::creaMenus() {
     sinHacer(accion(general, "Baja", QStringLiteral("Bajar Sorteos nuevos")));
     connect(accion(general, "Crearp", QStringLiteral("Crear peña nueva")), &QAction::triggered,
             this, [this] { gestor_->creaPenaNueva(); });
-    sinHacer(accion(general, "borrpe",
-                    QStringLiteral("Borrar sorteos almacenados/Reset aciertos peñas")));
+    connect(accion(general, "borrpe",
+                   QStringLiteral("Borrar sorteos almacenados/Reset aciertos peñas")),
+            &QAction::triggered, this, [this] { estadisticas_->borraTodos(); });
 
     QMenu* sen = general->addMenu(QStringLiteral("Sencillas"));
     sen->menuAction()->setObjectName(QStringLiteral("sen"));
@@ -127,6 +135,11 @@ void Principal::creaMenus() {
         connect(accion(f.menu, f.name, QString::fromUtf8(f.text)), &QAction::triggered, this,
                 [this, f] { filtro(f.vista, f.soloPremios, f.historico); });
     }
+    general->addSeparator();
+    connect(accion(general, "exportarCsv", QStringLiteral("Exportar sorteos a CSV...")),
+            &QAction::triggered, this, [this] { estadisticas_->exportaCsv(); });
+    connect(accion(general, "importarCsv", QStringLiteral("Importar sorteos desde CSV...")),
+            &QAction::triggered, this, [this] { estadisticas_->importaCsv(); });
     general->addSeparator();
     connect(accion(general, "salir", QStringLiteral("Salir")), &QAction::triggered, this,
             &Principal::salir);
@@ -185,6 +198,7 @@ void Principal::resumen() {
 
 void Principal::refrescar() {
     results_->compruebasencillas(general_->hscroll1()->value());
+    estadisticas_->listasorteos();
 }
 
 void Principal::trasEliminarPena() {
@@ -194,6 +208,7 @@ void Principal::trasEliminarPena() {
         results_->compruebamultiples(1);
     } else {
         general_->hscroll1()->setValue(1);
+        estadisticas_->hscroll2()->setValue(1);
     }
 }
 
@@ -214,6 +229,7 @@ void Principal::activa() {
             results_->compruebamultiples(1);
         } else {
             general_->hscroll1()->setValue(1);
+            estadisticas_->hscroll2()->setValue(1);
         }
         state_.penascambiadas = false;
         resumen();

@@ -9,6 +9,7 @@
 
 class QAction;
 class QTabWidget;
+class EstadisticasTab;
 class GeneralTab;
 class GestorTab;
 class LeftPanel;
@@ -32,7 +33,7 @@ public:
 
     // Rescans the data files and rewrites the summary; ends with the peña list.
     void resumen();
-    // Rebuilds the results views for the HScroll1 newest draws.
+    // Rebuilds the results views for the HScroll1 newest draws, then the draw list.
     void refrescar();
 
     int sorteosjugados() const { return sorteosjugados_; }
@@ -42,6 +43,7 @@ public:
     QTabWidget* tabs() const { return sstab1_; }
     GeneralTab* general() const { return general_; }
     GestorTab* gestor() const { return gestor_; }
+    EstadisticasTab* estadisticas() const { return estadisticas_; }
     ResultsView* results() const { return results_; }
     LeftPanel* panel() const { return panel_; }
 
@@ -62,6 +64,7 @@ private:
     QTabWidget* sstab1_ = nullptr;
     GeneralTab* general_ = nullptr;
     GestorTab* gestor_ = nullptr;
+    EstadisticasTab* estadisticas_ = nullptr;
     ResultsView* results_ = nullptr;
     LeftPanel* panel_ = nullptr;
     Resumen resumen_;
