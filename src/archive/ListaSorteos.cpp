@@ -150,6 +150,30 @@ bool ListaSorteos::listasorteos(DrawFile& archivo, int nuevosorteo, SorteosModel
     return true;
 }
 
+void ListaSorteos::quitaSorteo(const Sorteo& s, int total) {
+    auto resta = [](TablaFrecuencias& t, int fila, int columna) {
+        const int n = t.cuenta(fila, columna) - 1;
+        t.pon(fila, columna, n > 0 ? QVariant(n) : QVariant());
+    };
+    for (int j = 1; j <= 5; ++j) {
+        const int v = s.numero(j);
+        if (!juego::numeroValido(v)) {
+            continue;
+        }
+        if (v <= kPagina) {
+            resta(tablanumeros1_, v, 2);
+        } else {
+            resta(tablanumeros2_, v - kPagina, 2);
+        }
+    }
+    for (int j = 1; j <= 2; ++j) {
+        if (juego::estrellaValida(s.estrella(j), s.fecha)) {
+            resta(tablaestrellas_, s.estrella(j), 3);
+        }
+    }
+    label7_ = QStringLiteral("TOTAL: %1 sorteos.").arg(total);
+}
+
 void ListaSorteos::opcion(int index) {
     if (index == 0) {
         hscroll2Habilitado_ = true;

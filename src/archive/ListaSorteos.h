@@ -68,6 +68,11 @@ public:
     bool listasorteos(DrawFile& archivo, int nuevosorteo, SorteosModel& modelo,
                       Fallo* fallo = nullptr, QString* error = nullptr);
 
+    // One draw was deleted from the archive, which now holds `total` draws: its numbers and
+    // stars are taken out of the counts and the total line follows, so the tab agrees with
+    // the file without a new pass.
+    void quitaSorteo(const Sorteo& s, int total);
+
     // A click on Option1(index): 0 numbers (labels " 1".." 50", page 1), 1 stars (labels
     // " 1".." 11").
     void opcion(int index);

@@ -249,8 +249,13 @@ void EstadisticasTab::filaPulsada(int j) {
         listasorteos();
         return;
     }
+    const Sorteo borrado = modelo_->sorteo(j);
     modelo_->quitaFila(j);
     state_.nuevosorteo = static_cast<qint16>(state_.nuevosorteo - 1);
+    // The total and the chart follow at once; the list keeps its place.
+    lista_.quitaSorteo(borrado, state_.nuevosorteo - 1);
+    label7_->setText(lista_.label7());
+    muestraGrafico();
     emit sorteoEliminado();
 }
 

@@ -55,8 +55,8 @@ public:
 signals:
     // The archive was emptied, replaced or set aside: the summary and every view must follow.
     void archivoCambiado();
-    // One draw was deleted: the summary must follow (the chart and results keep theirs until
-    // the next rebuild).
+    // One draw was deleted (the list, its total and the chart already show it): the summary
+    // must follow.
     void sorteoEliminado();
     // The peñas' counters and creation dates were reset: the summary must follow.
     void penasReseteadas();

@@ -326,7 +326,6 @@ void TstEstadisticasTab::eliminarUnSorteo() {
     QCOMPARE(v.cajas(), QStringList{kEliminarSorteo});
     QCOMPARE(v.archivo(), draws);
 
-    const archivo::TablaFrecuencias antes = v.tab()->grafico()->tabla();
     v.responde({MessageAnswer::Yes});
     v.pulsaFila(fila - 1);
     QList<Sorteo> esperado;
@@ -344,11 +343,16 @@ void TstEstadisticasTab::eliminarUnSorteo() {
     QCOMPARE(v.texto(QStringLiteral("Label9_3")),
              esperado.isEmpty() ? QStringLiteral("Fichero de datos vacío.")
                                 : fechas::textoLargo(fechas::fromDia(esperado.last().fecha)));
-    // The chart keeps the deleted draw until the next rebuild.
-    for (int r = 1; r <= 25; ++r) {
-        QCOMPARE(v.tab()->grafico()->tabla().cuenta(r, 2), antes.cuenta(r, 2));
-    }
-    v.w->refrescar();
+    // The total and the counts are those a new pass over the file gives, and the chart shows
+    // them; the list was not rebuilt for it.
+    archivo::ListaSorteos nueva;
+    SorteosModel otroModelo;
+    QVERIFY(nueva.listasorteos(v.state.numeros, v.state.nuevosorteo, otroModelo));
+    const archivo::ListaSorteos& lista = v.tab()->lista();
+    QCOMPARE(lista.tablanumeros1(), nueva.tablanumeros1());
+    QCOMPARE(lista.tablanumeros2(), nueva.tablanumeros2());
+    QCOMPARE(lista.tablaestrellas(), nueva.tablaestrellas());
+    QCOMPARE(v.tab()->grafico()->tabla(), nueva.tablanumeros1());
     QCOMPARE(v.texto(QStringLiteral("Label7")),
              QStringLiteral("TOTAL: %1 sorteos.").arg(sorteos - 1));
 }
