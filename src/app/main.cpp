@@ -11,6 +11,7 @@
 #include "archive/ArchivoCli.h"
 #include "checking/ComprobarCli.h"
 #include "data/AppState.h"
+#include "platform/ConsoleMessages.h"
 #include "ui/gui/Arranque.h"
 #include "ui/CarpetaDatos.h"
 #include "ui/gui/Principal.h"
@@ -154,7 +155,12 @@ int main(int argc, char** argv) {
     QtMessageService messages;
     QtDesktopService desktop;
     QtFileDialogService fileDialogs;
-    const Services services{&clock, &messages, &desktop, &fileDialogs};
+    // The screenshot runs without anyone to click: its boxes (an archive set aside at start,
+    // say) go to standard error instead of waiting for an answer.
+    ConsoleMessageService consola;
+    MessageService* cajas =
+        o.captura.isEmpty() ? static_cast<MessageService*>(&messages) : &consola;
+    const Services services{&clock, cajas, &desktop, &fileDialogs};
 
     QString error;
     const QString dir = carpeta(o, &error);
@@ -172,7 +178,7 @@ int main(int argc, char** argv) {
         principal.setAttribute(Qt::WA_DontShowOnScreen);
         principal.show();
         QApplication::processEvents();
-        const bool ok = principal.grab().save(o.captura);
+        const bool ok = principal.grab().save(QDir(inicio).absoluteFilePath(o.captura));
         if (!ok) {
             err << "No se puede guardar la imagen " << o.captura << "\n";
         }

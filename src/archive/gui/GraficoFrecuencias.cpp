@@ -67,6 +67,15 @@ void GraficoFrecuencias::setTabla(const archivo::TablaFrecuencias& tabla, const 
     serie->setLabelsFormat(QStringLiteral("@value"));
     int maximo = 0;
     for (int col = 2; col <= tabla.columnas(); ++col) {
+        for (int fila = 1; fila <= tabla.filas(); ++fila) {
+            maximo = std::max(maximo, tabla.cuenta(fila, col));
+        }
+    }
+    // Four-digit counts take a smaller type, so neighbouring counts stay apart.
+    QFont fuenteCuenta(QStringLiteral("Arial"));
+    fuenteCuenta.setPointSizeF(maximo >= 1000 ? 6 : 7);
+    fuenteCuenta.setBold(true);
+    for (int col = 2; col <= tabla.columnas(); ++col) {
         bool conDatos = false;
         for (int fila = 1; fila <= tabla.filas(); ++fila) {
             conDatos = conDatos || tabla.celda(fila, col).isValid();
@@ -79,13 +88,9 @@ void GraficoFrecuencias::setTabla(const archivo::TablaFrecuencias& tabla, const 
         set->setColor(color);
         set->setBorderColor(color.darker(140));
         set->setLabelColor(QColor(20, 20, 20));
-        QFont f(QStringLiteral("Arial"), 7);
-        f.setBold(true);
-        set->setLabelFont(f);
+        set->setLabelFont(fuenteCuenta);
         for (int fila = 1; fila <= tabla.filas(); ++fila) {
-            const int v = tabla.cuenta(fila, col);
-            maximo = std::max(maximo, v);
-            *set << v;
+            *set << tabla.cuenta(fila, col);
         }
         serie->append(set);
     }
