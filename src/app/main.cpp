@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "archive/ArchivoCli.h"
 #include "checking/ComprobarCli.h"
 #include "data/AppState.h"
+#include "platform/ConsoleMessages.h"
 #include "ui/gui/Arranque.h"
 #include "ui/CarpetaDatos.h"
 #include "ui/gui/Principal.h"
@@ -28,6 +30,8 @@ struct Opciones {
     std::optional<int> comprobar;
     bool historico = false;
     bool soloPremios = false;
+    QString exportarCsv;
+    QString importarCsv;
     QString error;
 };
 
@@ -41,6 +45,10 @@ const char kAyuda[] =
     "                         y escribe las filas de los resultados, sin abrir ventanas\n"
     "  --historico            con --comprobar: incluye los sorteos anteriores a cada peña\n"
     "  --solo-premios         con --comprobar: sólo las apuestas con premio\n"
+    "  --exportar-csv FICHERO escribe los sorteos guardados en FICHERO (CSV; - para la\n"
+    "                         salida estándar), sin abrir ventanas\n"
+    "  --importar-csv FICHERO sustituye los sorteos guardados por los de FICHERO (CSV; - para\n"
+    "                         la entrada estándar); el archivo anterior queda en numeros.bak\n"
     "  --captura FICHERO.png  guarda una imagen de la ventana principal y termina\n"
     "  --pestana N            con --captura: pestaña 0 a 3 (General, Sorteos, Gestor de\n"
     "                         peñas, Estadísticas)\n"
@@ -82,6 +90,10 @@ Opciones leeOpciones(int argc, char** argv, const QString& inicio) {
                     o.comprobar = n;
                 }
             }
+        } else if (a == QLatin1String("--exportar-csv") && hayValor) {
+            o.exportarCsv = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == QLatin1String("--importar-csv") && hayValor) {
+            o.importarCsv = QString::fromLocal8Bit(argv[++i]);
         } else if (a == QLatin1String("--historico")) {
             o.historico = true;
         } else if (a == QLatin1String("--solo-premios")) {
@@ -101,6 +113,7 @@ QString carpeta(const Opciones& o, QString* error) {
 }
 
 int comprobar(const Opciones& o, int argc, char** argv);
+int csv(const Opciones& o, const QString& inicio, int argc, char** argv);
 
 }  // namespace
 
@@ -124,8 +137,15 @@ int main(int argc, char** argv) {
         out << "Brindel " << versionPrograma() << "\n";
         return terminaSalida(out, err, QStringLiteral("la versión")) ? 0 : 1;
     }
+    if (!o.exportarCsv.isEmpty() && !o.importarCsv.isEmpty()) {
+        err << "--exportar-csv y --importar-csv no se pueden usar a la vez.\n";
+        return 2;
+    }
     if (o.comprobar) {
         return comprobar(o, argc, argv);
+    }
+    if (!o.exportarCsv.isEmpty() || !o.importarCsv.isEmpty()) {
+        return csv(o, inicio, argc, argv);
     }
 
     // The screenshot needs no display.
@@ -142,19 +162,21 @@ int main(int argc, char** argv) {
     MessageService& messages =
         o.captura.isEmpty() ? static_cast<MessageService&>(ventanas) : consola;
     QtDesktopService desktop;
-    const Services services{&clock, &messages, &desktop};
+    QtFileDialogService fileDialogs;
+    const Services services{&clock, &messages, &desktop, &fileDialogs};
 
     QString error;
     const QString dir = carpeta(o, &error);
     AppState state;
     Principal principal(state, services);
     ventanas.setParent(&principal);
+    fileDialogs.setParent(&principal);
     if (!error.isEmpty()) {
         err << error << "\n";
         err.flush();
     }
     principal.carga(dir);
-    const QString aviso = state.avisoCarpeta();
+    const QString aviso = principal.avisoCarpeta();
 
     if (!o.captura.isEmpty()) {
         if (!aviso.isEmpty()) {
@@ -164,7 +186,7 @@ int main(int argc, char** argv) {
         principal.setAttribute(Qt::WA_DontShowOnScreen);
         principal.show();
         QApplication::processEvents();
-        const bool ok = principal.grab().save(o.captura);
+        const bool ok = principal.grab().save(QDir(inicio).absoluteFilePath(o.captura));
         if (!ok) {
             err << "No se puede guardar la imagen " << o.captura << "\n";
         }
@@ -207,6 +229,29 @@ int comprobar(const Opciones& o, int argc, char** argv) {
     SalidaEstandar salida;
     QTextStream out(&salida);
     return ejecutaComprobar(state, *o.comprobar, o.historico, o.soloPremios, out, err);
+}
+
+int csv(const Opciones& o, const QString& inicio, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Brindel"));
+    QTextStream err(stderr);
+    SalidaEstandar salida;
+    QTextStream out(&salida);
+    QString error;
+    const QString dir = carpeta(o, &error);
+    if (!error.isEmpty()) {
+        err << error << "\n";
+    }
+    const bool exportar = !o.exportarCsv.isEmpty();
+    const QString dado = exportar ? o.exportarCsv : o.importarCsv;
+    const QString ruta = dado == QLatin1String("-") ? dado : QDir(inicio).absoluteFilePath(dado);
+    AppState state;
+    if (!state.abre(dir)) {
+        err << QStringLiteral("No se pueden leer los ficheros de datos de %1.").arg(dir) << "\n";
+        return 1;
+    }
+    return exportar ? ejecutaExportarCsv(state, ruta, out, err)
+                    : ejecutaImportarCsv(state, ruta, out, err);
 }
 
 }  // namespace

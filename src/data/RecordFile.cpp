@@ -246,7 +246,8 @@ bool RecordFile::replace(const QByteArray& records, const QString& tempPath) {
     if (error != 0) {
         QFile::remove(tempPath);
         return fail(
-            QStringLiteral("No se puede escribir %1: %2.").arg(tempPath, motivoDeEscritura(error)));
+            QStringLiteral("No se puede escribir %1: %2.").arg(tempPath, motivoDeEscritura(error)),
+            error);
     }
 
     qint64 restoBefore = -1;
@@ -269,12 +270,14 @@ bool RecordFile::replace(const QByteArray& records, const QString& tempPath) {
     open(path);
     if (!ok) {
         return fail(QStringLiteral("No se puede reemplazar %1: %2.")
-                        .arg(path, motivoDeEscritura(renameError)));
+                        .arg(path, motivoDeEscritura(renameError)),
+                    renameError);
     }
     return isOpen();
 }
 
-bool RecordFile::fail(const QString& message) {
+bool RecordFile::fail(const QString& message, int systemError) {
     error_ = message;
+    systemError_ = systemError;
     return false;
 }

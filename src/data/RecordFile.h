@@ -63,9 +63,11 @@ public:
     bool replace(const QByteArray& records, const QString& tempPath);
 
     QString errorString() const { return error_; }
+    // The system's error code (errno) of the last failure, 0 when the failure had none.
+    int systemError() const { return systemError_; }
 
 private:
-    bool fail(const QString& message);
+    bool fail(const QString& message, int systemError = 0);
     qint64 wholeRecordsOnDisk() const;
     QByteArray partialTail();
     bool keepTail(const QByteArray& tail, qint64* previousSize);
@@ -77,6 +79,7 @@ private:
     QFile file_;
     bool eof_ = false;
     QString error_;
+    int systemError_ = 0;
 };
 
 // Why a write failed, in Spanish, from the C library's error number: a full disk and a file

@@ -187,7 +187,9 @@ void TstLineaOrdenes::ficheroDeSorteosEnorme() {
     QVERIFY(captura.terminado);
     QVERIFY2(captura.codigo == 0, qPrintable(captura.errores));
     QVERIFY2(captura.errores.contains(aviso), qPrintable(captura.errores));
-    QCOMPARE(QFileInfo(datos.file("numeros.dat")).size(), 66'000'000'000LL);
+    // Its zero records make the draw list set the archive aside whole, never truncated.
+    QVERIFY2(captura.errores.contains("numeros.invalido"), qPrintable(captura.errores));
+    QCOMPARE(QFileInfo(datos.file("numeros.invalido")).size(), 66'000'000'000LL);
 }
 
 void TstLineaOrdenes::muerteDuranteLaEscritura_data() {

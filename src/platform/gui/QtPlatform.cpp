@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 QDateTime SystemClock::now() const {
     return QDateTime::currentDateTime();
@@ -35,4 +38,45 @@ MessageAnswer QtMessageService::show(const QString& text, const QString& title, 
 
 bool QtDesktopService::open(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+QWidget* padreDialogo(QWidget* parent) {
+    return QApplication::activeWindow() ? QApplication::activeWindow() : parent;
+}
+
+}  // namespace
+
+QString QtFileDialogService::openFile(const QString& title, const QString& folder,
+                                      const QStringList& filters) {
+    QFileDialog dialog(padreDialogo(parent_), title, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtFileDialogService::saveFile(const QString& title, const QString& proposed,
+                                      const QStringList& filters) {
+    QFileDialog dialog(padreDialogo(parent_), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(QFileInfo(proposed).absolutePath());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    if (!filters.isEmpty()) {
+        const QRegularExpressionMatch m = extension.match(filters.constFirst());
+        if (m.hasMatch()) {
+            dialog.setDefaultSuffix(m.captured(1));
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }

@@ -71,7 +71,57 @@ QIcon iconoBoleto(const QColor& insignia, bool mas) {
     return icono;
 }
 
+// A sheet of results, rows of balls ending in a star, with a round badge: the base of the
+// icons of the draw archive.
+QIcon iconoHoja(const QColor& insignia, bool mas) {
+    QIcon icono;
+    for (int lado : {24, 48}) {
+        QPixmap pm(lado, lado);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(lado / 24.0, lado / 24.0);
+        p.setPen(QPen(azul(), 1.2));
+        p.setBrush(QColor(255, 253, 244));
+        p.drawRoundedRect(QRectF(1.5, 2.5, 18, 16), 2, 2);
+        for (int fila = 0; fila < 3; ++fila) {
+            const double y = 6.5 + fila * 4.2;
+            p.setPen(Qt::NoPen);
+            p.setBrush(azul());
+            for (int col = 0; col < 3; ++col) {
+                p.drawEllipse(QPointF(4.8 + col * 3.6, y), 1.45, 1.45);
+            }
+            p.setPen(QPen(QColor(150, 110, 0), 0.5));
+            p.setBrush(amarillo());
+            p.drawPath(logos::estrella(QPointF(16, y), 1.9));
+        }
+        const QRectF disco(11.5, 11.5, 11.5, 11.5);
+        p.setPen(QPen(Qt::white, 1.2));
+        p.setBrush(insignia);
+        p.drawEllipse(disco);
+        p.setPen(QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap));
+        const QPointF c = disco.center();
+        if (mas) {
+            p.drawLine(QPointF(c.x() - 3, c.y()), QPointF(c.x() + 3, c.y()));
+            p.drawLine(QPointF(c.x(), c.y() - 3), QPointF(c.x(), c.y() + 3));
+        } else {
+            p.drawLine(QPointF(c.x() - 2.4, c.y() - 2.4), QPointF(c.x() + 2.4, c.y() + 2.4));
+            p.drawLine(QPointF(c.x() + 2.4, c.y() - 2.4), QPointF(c.x() - 2.4, c.y() + 2.4));
+        }
+        p.end();
+        icono.addPixmap(pm);
+    }
+    return icono;
+}
+
 }  // namespace
+
+QIcon iconoBorrarSorteos() {
+    return iconoHoja(QColor(200, 40, 40), false);
+}
+QIcon iconoAnadirSorteos() {
+    return iconoHoja(QColor(20, 150, 60), true);
+}
 
 QIcon iconoEliminar() {
     return iconoBoleto(QColor(200, 40, 40), false);

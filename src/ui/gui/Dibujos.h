@@ -16,6 +16,11 @@ QColor tinta();     // the pen that marks a box
 // Shortcut icons beside "Eliminar peña" and "Crear peña nueva".
 QIcon iconoEliminar();
 QIcon iconoCrear();
+// Shortcut icons beside "Borrar todos los sorteos" and "Añadir todos los sorteos": a sheet
+// of drawn balls with a red cross or a green plus.
+QIcon iconoBorrarSorteos();
+QIcon iconoAnadirSorteos();
+
 // A die, for "Aleatorio".
 QIcon iconoDado();
 

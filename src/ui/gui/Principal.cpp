@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "archive/gui/EstadisticasTab.h"
 #include "checking/gui/ResultsView.h"
 #include "penas/gui/GestorTab.h"
 #include "penas/gui/PenaTotalsBox.h"
@@ -21,7 +22,6 @@
 #include "ui/gui/GeneralTab.h"
 #include "ui/gui/LeftPanel.h"
 #include "ui/gui/Logos.h"
-#include "ui/gui/PestanaEstadisticas.h"
 #include "ui/gui/PestanaSorteos.h"
 #include "ui/gui/Twips.h"
 
@@ -58,10 +58,11 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     results_ = new ResultsView(state_, services_);
     general_ = new GeneralTab(results_);
     gestor_ = new GestorTab(state_, services_);
+    estadisticas_ = new EstadisticasTab(state_, services_);
     sstab1_->addTab(general_, QStringLiteral("General"));
     sstab1_->addTab(new PestanaSorteos(state_), QStringLiteral("Sorteos"));
     sstab1_->addTab(gestor_, QStringLiteral("Gestor de peñas"));
-    sstab1_->addTab(new PestanaEstadisticas(state_), QStringLiteral("Estadísticas"));
+    sstab1_->addTab(estadisticas_, QStringLiteral("Estadísticas"));
     totales_ = new PenaTotalsBox;
     panel_->setSumaAciertos(totales_);
 
@@ -80,6 +81,12 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     connect(gestor_, &GestorTab::totalsChanged, totales_, &PenaTotalsBox::setTotals);
     connect(gestor_, &GestorTab::penaEliminada, this, &Principal::trasEliminarPena);
     connect(gestor_, &GestorTab::penaGrabada, this, [this] { penascambiadas_ = true; });
+    connect(estadisticas_, &EstadisticasTab::archivoCambiado, this, [this] {
+        resumen();
+        refrescar();
+    });
+    connect(estadisticas_, &EstadisticasTab::sorteoEliminado, this, &Principal::resumen);
+    connect(estadisticas_, &EstadisticasTab::penasReseteadas, this, &Principal::resumen);
     connect(panel_, &LeftPanel::correoPedido, this, [this] {
         openLink(services_,
                  QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(direcciones::kCorreoSoporte))));
@@ -103,8 +110,9 @@ void Principal::creaMenus() {
     sinHacer(accion(general, "Baja", QStringLiteral("Bajar Sorteos nuevos")));
     connect(accion(general, "Crearp", QStringLiteral("Crear peña nueva")), &QAction::triggered,
             this, [this] { gestor_->creaPenaNueva(); });
-    sinHacer(accion(general, "borrpe",
-                    QStringLiteral("Borrar sorteos almacenados/Reset aciertos peñas")));
+    connect(accion(general, "borrpe",
+                   QStringLiteral("Borrar sorteos almacenados/Reset aciertos peñas")),
+            &QAction::triggered, this, [this] { estadisticas_->borraTodos(); });
 
     QMenu* sen = general->addMenu(QStringLiteral("Sencillas"));
     sen->menuAction()->setObjectName(QStringLiteral("sen"));
@@ -132,6 +140,11 @@ void Principal::creaMenus() {
         connect(accion(f.menu, f.name, QString::fromUtf8(f.text)), &QAction::triggered, this,
                 [this, f] { filtro(f.vista, f.soloPremios, f.historico); });
     }
+    general->addSeparator();
+    connect(accion(general, "exportarCsv", QStringLiteral("Exportar sorteos a CSV...")),
+            &QAction::triggered, this, [this] { estadisticas_->exportaCsv(); });
+    connect(accion(general, "importarCsv", QStringLiteral("Importar sorteos desde CSV...")),
+            &QAction::triggered, this, [this] { estadisticas_->importaCsv(); });
     general->addSeparator();
     connect(accion(general, "salir", QStringLiteral("Salir")), &QAction::triggered, this,
             &Principal::salir);
@@ -169,6 +182,8 @@ void Principal::carga(const QString& folder) {
         move(screen->availableGeometry().topLeft() + QPoint(tw(25), tw(50)));
     }
     state_.abre(folder);
+    // Taken before the views run: the draw list may set an unusable archive aside.
+    avisoCarpeta_ = state_.avisoCarpeta();
     resumen();
     refrescar();
     results_->seleccionaVista(0);
@@ -192,6 +207,7 @@ Controles Principal::controles() const {
 
 void Principal::refrescar() {
     results_->compruebasencillas(general_->numeroSorteos(), controles());
+    estadisticas_->listasorteos();
 }
 
 void Principal::compruebaElMasNuevo() {
@@ -200,6 +216,7 @@ void Principal::compruebaElMasNuevo() {
         results_->compruebamultiples(1, controles());
     } else {
         general_->setNumeroSorteos(1);
+        estadisticas_->setPagina(1);
     }
 }
 

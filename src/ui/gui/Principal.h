@@ -9,6 +9,7 @@
 
 class QAction;
 class QTabWidget;
+class EstadisticasTab;
 class GeneralTab;
 class GestorTab;
 class LeftPanel;
@@ -26,6 +27,9 @@ public:
 
     // Start-up: opens the data files in `folder` and builds every view.
     void carga(const QString& folder);
+    // What the user must know about the data folder as it was found at start (see
+    // AppState::avisoCarpeta), empty when nothing.
+    QString avisoCarpeta() const { return avisoCarpeta_; }
     // Activation: the welcome message on the first one, the rebuild after a saved peña, and
     // the closing of the secondary windows.
     void activa();
@@ -34,7 +38,7 @@ public:
 
     // Rescans the data files and rewrites the summary; ends with the peña list.
     void resumen();
-    // Rebuilds the results views for the HScroll1 newest draws.
+    // Rebuilds the results views for the HScroll1 newest draws, then the draw list.
     void refrescar();
 
     int sorteosjugados() const { return sorteosjugados_; }
@@ -44,6 +48,7 @@ public:
     QTabWidget* tabs() const { return sstab1_; }
     GeneralTab* general() const { return general_; }
     GestorTab* gestor() const { return gestor_; }
+    EstadisticasTab* estadisticas() const { return estadisticas_; }
     ResultsView* results() const { return results_; }
     LeftPanel* panel() const { return panel_; }
 
@@ -69,6 +74,7 @@ private:
     QTabWidget* sstab1_ = nullptr;
     GeneralTab* general_ = nullptr;
     GestorTab* gestor_ = nullptr;
+    EstadisticasTab* estadisticas_ = nullptr;
     ResultsView* results_ = nullptr;
     LeftPanel* panel_ = nullptr;
     PenaTotalsBox* totales_ = nullptr;
@@ -78,5 +84,6 @@ private:
     // The editor saved a peña since the window was last active.
     bool penascambiadas_ = false;
     bool cargada_ = false;
+    QString avisoCarpeta_;
     std::function<void()> alSalir_;
 };

@@ -156,7 +156,7 @@ void TstPrincipal::menus() {
     const Entrada entradas[] = {
         {"Baja", "Bajar Sorteos nuevos", false},
         {"Crearp", "Crear peña nueva", true},
-        {"borrpe", "Borrar sorteos almacenados/Reset aciertos peñas", false},
+        {"borrpe", "Borrar sorteos almacenados/Reset aciertos peñas", true},
         {"sen", "Sencillas", true},
         {"sencillas", "Todos los resultados", true},
         {"verpremio", "Sólo si hay premio", true},
@@ -169,6 +169,8 @@ void TstPrincipal::menus() {
         {"verhistom",
          "Histórico (resultados sorteos anteriores a la fecha de creacón de las peñas)", true},
         {"verpreim", "Sólo si hay premios + histórico", true},
+        {"exportarCsv", "Exportar sorteos a CSV...", true},
+        {"importarCsv", "Importar sorteos desde CSV...", true},
         {"salir", "Salir", true},
         {"gene", "Pestaña General", true},
         {"ultimo", "Pestaña Último sorteo", true},
@@ -323,9 +325,10 @@ void TstPrincipal::ficherosMalos_data() {
     QTest::addColumn<int>("sorteos");
     const QByteArray unSorteo = sorteo(QDate(2014, 2, 14), {1, 2, 3, 4, 5}, {1, 2}).toBytes();
     QTest::newRow("longitud impar") << QByteArray(799 + 100, '\0') << unSorteo + "abc" << 1;
+    // The draw list sets an archive of values out of range aside as numeros.invalido.
     QTest::newRow("no es un fichero de datos")
         << QByteArray("%PDF-1.4 esto no es una peña").repeated(40)
-        << QByteArray("<html>hola</html>").repeated(10) << 7;
+        << QByteArray("<html>hola</html>").repeated(10) << 0;
 }
 
 void TstPrincipal::ficherosMalos() {
@@ -341,6 +344,10 @@ void TstPrincipal::ficherosMalos() {
     QVERIFY(!v.texto(QStringLiteral("Label9_3")).isEmpty());
     // Nothing was written over the files.
     QCOMPARE(dir.readBytes(QStringLiteral("apuestas.dat")).left(apuestas.size()), apuestas);
+    const QString apartado = dir.file(QStringLiteral("numeros.invalido"));
+    QCOMPARE(dir.readBytes(QFile::exists(apartado) ? QStringLiteral("numeros.invalido")
+                                                    : QStringLiteral("numeros.dat")),
+             numeros);
 }
 
 void TstPrincipal::botonesEnEspanol() {
