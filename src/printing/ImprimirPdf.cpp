@@ -20,8 +20,13 @@ bool escribePdf(const Maqueta& maqueta, const QString& fichero, const QString& t
         return false;
     };
     QSaveFile salida(fichero);
+    const QFileInfo carpeta(QFileInfo(fichero).absolutePath());
+    if (!carpeta.isDir()) {
+        return falla(QStringLiteral("la carpeta %1 no existe.").arg(carpeta.filePath()));
+    }
     if (!salida.open(QIODevice::WriteOnly)) {
-        return falla(salida.errorString());
+        return falla(
+            QStringLiteral("no se puede crear el fichero (%1).").arg(salida.errorString()));
     }
     {
         QPdfWriter pdf(&salida);
@@ -36,7 +41,7 @@ bool escribePdf(const Maqueta& maqueta, const QString& fichero, const QString& t
         }
     }
     if (!salida.commit()) {
-        return falla(salida.errorString());
+        return falla(QStringLiteral("no se ha podido guardar (%1).").arg(salida.errorString()));
     }
     return true;
 }
