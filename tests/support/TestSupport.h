@@ -49,9 +49,10 @@ class FakeDesktop : public DesktopService {
 public:
     bool open(const QUrl& url) override {
         opened << url;
-        return true;
+        return opens;
     }
     QList<QUrl> opened;
+    bool opens = true;  // false: nothing on the desktop can open the address
 };
 
 // Answers file dialogs from a queue of paths (empty, that is Cancel, when the queue is empty)

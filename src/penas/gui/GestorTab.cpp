@@ -14,6 +14,8 @@
 #include "ui/gui/Dibujos.h"
 #include "penas/gui/GraficoAciertos.h"
 #include "penas/PenaListModel.h"
+#include "printing/gui/DibujosImpresion.h"
+#include "printing/gui/Imprimir.h"
 
 namespace {
 
@@ -121,6 +123,9 @@ void GestorTab::construyeTab() {
                       QStringLiteral("Crear peña nueva"), 420 + 145);
     connect(image1_0_, &QToolButton::clicked, this, &GestorTab::eliminaPenaElegida);
     connect(image1_1_, &QToolButton::clicked, this, &GestorTab::creaPenaNueva);
+    image1_3_ = icono(QStringLiteral("Image1_3"), dibujos::iconoImprimir(),
+                      QStringLiteral("Imprimir"), 36 + 145);
+    connect(image1_3_, &QToolButton::clicked, this, &GestorTab::pulsaImprimir);
 
     // The detail: the chart with its two figures, the counters below, the bets to the right.
     frame4_ = new QWidget(this);
@@ -235,9 +240,11 @@ void GestorTab::listapenas(int sorteosjugados) {
     penaelegida_ = 0;  // see the class comment
     state_.nuevapena = 0;
     command2_->setEnabled(true);
+    image1_3_->setEnabled(true);
     const penas::Lista lista = penas::leeLista(state_.apuestas);
     if (lista.filas.isEmpty()) {
         command2_->setEnabled(false);
+        image1_3_->setEnabled(false);
         modelo_->setVacio();
         emit numeroPenas(QStringLiteral("0"));
         command3_->setEnabled(false);
@@ -378,6 +385,9 @@ void GestorTab::eliminaPenaElegida() {
 }
 
 void GestorTab::pulsaImprimir() {
+    if (!command2_->isEnabled()) {
+        return;
+    }
     if (penaelegida_ == 0) {
         services_.messages->show(QStringLiteral("Seleccione una peña primero..."),
                                  QStringLiteral("¡Nooooo!"), MessageIcon::Information);
@@ -386,7 +396,20 @@ void GestorTab::pulsaImprimir() {
     imprimir();
 }
 
-void GestorTab::imprimir() {}
+void GestorTab::imprimir() {
+    Pena pena;
+    if (!state_.apuestas.read(penaelegida_, pena) || !pena.valida()) {
+        services_.messages->show(QStringLiteral("Error crítico: fichero apuestas.dat corrupto."),
+                                 QStringLiteral("¡Vaya hombre!"), MessageIcon::Warning);
+        return;
+    }
+    if (imprimir_) {
+        imprimir_->close();
+    }
+    imprimir_ = new Imprimir(state_, services_, pena, window());
+    imprimir_->show();
+    imprimir_->activateWindow();
+}
 
 void GestorTab::creaPenaNueva() {
     if (creamenu_) {
@@ -414,6 +437,9 @@ Creamenu* GestorTab::creamenu() const {
 Crea* GestorTab::crea() const {
     return crea_;
 }
+Imprimir* GestorTab::ventanaImprimir() const {
+    return imprimir_;
+}
 
 void GestorTab::cierraVentanas() {
     if (crea_) {
@@ -421,5 +447,8 @@ void GestorTab::cierraVentanas() {
     }
     if (creamenu_) {
         creamenu_->close();
+    }
+    if (imprimir_) {
+        imprimir_->close();
     }
 }

@@ -18,6 +18,7 @@ class QTreeView;
 class Crea;
 class Creamenu;
 class GraficoAciertos;
+class Imprimir;
 class PenaListModel;
 
 // The "Gestor de peñas" tab: the peña list and the detail of one peña, with the buttons that
@@ -51,7 +52,7 @@ public:
     void eliminaPenaElegida();
     // "Imprimir" (Command2): refuses while no peña is chosen, else calls imprimir().
     void pulsaImprimir();
-    // Printing of peña `penaelegida()`; filled in by the printing window.
+    // Opens the printing window, not blocking, for peña `penaelegida()`.
     void imprimir();
 
     // The record last clicked, 0 when none (see the class comment).
@@ -60,6 +61,7 @@ public:
     // The windows this tab opened, while they are open.
     Creamenu* creamenu() const;
     Crea* crea() const;
+    Imprimir* ventanaImprimir() const;
 
 signals:
     // The value beside "- Peñas registradas a comprobar:".
@@ -92,6 +94,7 @@ private:
     QPushButton* command4_;
     QToolButton* image1_0_;
     QToolButton* image1_1_;
+    QToolButton* image1_3_;
     QListWidget* list1_;
     QListWidget* list2_;
     QWidget* frame4_;
@@ -109,4 +112,5 @@ private:
 
     QPointer<Creamenu> creamenu_;
     QPointer<Crea> crea_;
+    QPointer<Imprimir> imprimir_;
 };

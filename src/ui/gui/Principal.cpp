@@ -16,6 +16,8 @@
 #include "checking/gui/ResultsView.h"
 #include "penas/gui/GestorTab.h"
 #include "platform/Direcciones.h"
+#include "ui/Enlaces.h"
+#include "ui/gui/Acercade.h"
 #include "ui/gui/GeneralTab.h"
 #include "ui/gui/LeftPanel.h"
 #include "ui/gui/Logos.h"
@@ -75,10 +77,8 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     connect(general_, &GeneralTab::soloPremiosPulsado, this, [this] { refrescar(); });
     connect(gestor_, &GestorTab::numeroPenas, general_, &GeneralTab::setNumeroPenas);
     connect(gestor_, &GestorTab::penaEliminada, this, &Principal::trasEliminarPena);
-    connect(panel_, &LeftPanel::correoPedido, this, [this] {
-        services_.desktop->open(
-            QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(direcciones::kCorreoSoporte))));
-    });
+    connect(panel_, &LeftPanel::correoPedido, this,
+            [this] { abreEnlace(services_, urlCorreoSoporte()); });
 
     creaMenus();
 }
@@ -148,8 +148,9 @@ void Principal::creaMenus() {
     ayuda->setObjectName(QStringLiteral("MenuAyuda"));
     sinHacer(accion(ayuda, "Leer", QStringLiteral("Leer mensaje del Jefe")));
     connect(accion(ayuda, "web", QStringLiteral("Web del programa")), &QAction::triggered, this,
-            [this] { services_.desktop->open(QUrl(QLatin1String(direcciones::kWebPrograma))); });
-    sinHacer(accion(ayuda, "acerca", QStringLiteral("Acerca de...")));
+            [this] { abreEnlace(services_, urlWebPrograma()); });
+    connect(accion(ayuda, "acerca", QStringLiteral("Acerca de...")), &QAction::triggered, this,
+            &Principal::acercaDe);
 }
 
 void Principal::filtro(int vista, int soloPremios, int historico) {
@@ -219,6 +220,22 @@ void Principal::activa() {
         resumen();
     }
     gestor_->cierraVentanas();
+    if (acercade_) {
+        acercade_->close();
+    }
+}
+
+void Principal::acercaDe() {
+    if (!acercade_) {
+        acercade_ = new Acercade(services_, this);
+    }
+    acercade_->show();
+    acercade_->raise();
+    acercade_->activateWindow();
+}
+
+Acercade* Principal::acercade() const {
+    return acercade_;
 }
 
 void Principal::changeEvent(QEvent* event) {

@@ -8,6 +8,7 @@
 #include "ui/Resumen.h"
 
 class QAction;
+class Acercade;
 class QTabWidget;
 class GeneralTab;
 class GestorTab;
@@ -44,6 +45,8 @@ public:
     GestorTab* gestor() const { return gestor_; }
     ResultsView* results() const { return results_; }
     LeftPanel* panel() const { return panel_; }
+    // The about box, while it is open.
+    Acercade* acercade() const;
 
     // Called instead of ending the process (tests, the screenshot command).
     void setAlSalir(std::function<void()> f) { alSalir_ = std::move(f); }
@@ -56,6 +59,7 @@ private:
     void creaMenus();
     void filtro(int vista, int soloPremios, int historico);
     void trasEliminarPena();
+    void acercaDe();
 
     AppState& state_;
     Services services_;
@@ -69,4 +73,5 @@ private:
     int activaciones_ = 0;
     bool cargada_ = false;
     std::function<void()> alSalir_;
+    QPointer<Acercade> acercade_;
 };

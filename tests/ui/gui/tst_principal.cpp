@@ -151,7 +151,7 @@ void TstPrincipal::menus() {
         {"esta", "Pestaña Estadísticas", true},
         {"Leer", "Leer mensaje del Jefe", false},
         {"web", "Web del programa", true},
-        {"acerca", "Acerca de...", false},
+        {"acerca", "Acerca de...", true},
     };
     for (const Entrada& e : entradas) {
         QAction* a = v.w->findChild<QAction*>(QLatin1String(e.name));
