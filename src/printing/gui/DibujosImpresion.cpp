@@ -83,12 +83,12 @@ QPixmap instruccionesImpresion(const QSize& size, qreal dpr) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    // Drawn on a 290 x 160 canvas, scaled to the size asked for.
-    p.scale(size.width() / 290.0, size.height() / 160.0);
+    // Drawn on a 290 x 172 canvas, scaled to the size asked for.
+    p.scale(size.width() / 290.0, size.height() / 172.0);
 
     p.setPen(QPen(QColor(150, 160, 180), 1));
     p.setBrush(QColor(246, 248, 252));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 289, 159), 6, 6);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 289, 171), 6, 6);
 
     // The printer, seen from the front, its input slot facing the form.
     QLinearGradient cuerpo(0, 6, 0, 50);
@@ -106,7 +106,7 @@ QPixmap instruccionesImpresion(const QSize& size, qreal dpr) {
     p.drawRoundedRect(QRectF(50, 15, 60, 8), 2, 2);
 
     // The official form, top edge first towards the printer.
-    const QRectF boleto(52, 76, 186, 78);
+    const QRectF boleto(52, 82, 186, 82);
     p.setPen(QPen(rosa(), 1.2));
     p.setBrush(QColor(255, 252, 246));
     p.drawRect(boleto);
@@ -149,7 +149,7 @@ QPixmap instruccionesImpresion(const QSize& size, qreal dpr) {
     texto.setPixelSize(11);
     p.setFont(texto);
     p.setPen(verde.darker(120));
-    p.drawText(QRectF(40, 52, 150, 22), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRectF(40, 54, 150, 24), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Entrada impresora"));
     p.end();
     return pm;

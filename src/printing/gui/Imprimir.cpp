@@ -72,10 +72,10 @@ Imprimir::Imprimir(AppState& state, Services services, const Pena& pena, QWidget
                             QRect(kIzquierda, 84, 290, 18));
     label3->setFont(negrita);
     auto* image1 =
-        etiqueta(this, QStringLiteral("Image1"), QString(), QRect(kIzquierda, 104, 290, 160));
+        etiqueta(this, QStringLiteral("Image1"), QString(), QRect(kIzquierda, 104, 290, 172));
     image1->setPixmap(dibujos::instruccionesImpresion(image1->size(), devicePixelRatioF()));
     auto* label4 = etiqueta(this, QStringLiteral("Label4"), QString::fromUtf8(kInstrucciones),
-                            QRect(kIzquierda, 270, 290, 124));
+                            QRect(kIzquierda, 284, 290, 112));
     label4->setWordWrap(true);
     label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label4->setStyleSheet(QStringLiteral("color:#333;"));
