@@ -27,7 +27,10 @@ constexpr int kDerecha = 316;
 constexpr int kAnchoDerecha = 222;
 
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, const QRect& donde) {
-    auto* l = new QLabel(texto, padre);
+    auto* l = new QLabel(padre);
+    // A peña's name is shown as typed, never read as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(texto);
     l->setObjectName(nombre);
     l->setGeometry(donde);
     return l;

@@ -27,7 +27,7 @@ Pena conApuestas(const QString& nombre, const QString& dias, int n) {
 }
 
 // The peña manager over a temporary folder: EXITO (7 bets), GORDA (8 + 4), ONCE (11 bets)
-// and a damaged record.
+// a name that looks like markup and a damaged record.
 struct Banco {
     TempData datos;
     FakeServices servicios;
@@ -41,6 +41,7 @@ struct Banco {
                           penaMultiple(QStringLiteral("GORDA"), QStringLiteral("Martes"), kCreacion,
                                        184, {3, 9, 17, 23, 30, 38, 44, 50}, {2, 5, 9, 11}),
                           conApuestas(QStringLiteral("ONCE"), QStringLiteral("Viernes"), 11),
+                          conApuestas(QStringLiteral("<b>A&B</b>"), QStringLiteral("Martes"), 2),
                           mala});
         state.abre(datos.path());
         tab = std::make_unique<GestorTab>(state, servicios.services());
@@ -103,6 +104,8 @@ void TstImprimir::abreDesdeElGestor_data() {
         << QStringLiteral("Image1_3") << 1 << QStringList{"GORDA", "1", "1", "Martes"};
     QTest::newRow("Command2, 11 apuestas")
         << QStringLiteral("Command2") << 2 << QStringList{"ONCE", "11", "3", "Viernes"};
+    QTest::newRow("nombre con marcas")
+        << QStringLiteral("Command2") << 3 << QStringList{"<b>A&B</b>", "2", "1", "Martes"};
 }
 
 void TstImprimir::abreDesdeElGestor() {
@@ -121,6 +124,8 @@ void TstImprimir::abreDesdeElGestor() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Imprimir Boletos"));
     QCOMPARE(w->size(), QSize(550, 465));
     QCOMPARE(texto(w, QStringLiteral("Label10")), valores[0]);
+    // Shown as typed, never read as markup.
+    QCOMPARE(control<QLabel>(w, QStringLiteral("Label10"))->textFormat(), Qt::PlainText);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(texto(w, QStringLiteral("Label2_%1").arg(i)), valores[i + 1]);
     }
@@ -136,9 +141,9 @@ void TstImprimir::sinPenaElegidaORegistroDanado() {
     QVERIFY(!b.tab->ventanaImprimir());
 
     // The damaged record: the detail says so on the click, and nothing opens to print it.
-    b.elige(3);
+    b.elige(4);
     const int antes = b.servicios.messages.boxes.size();
-    QVERIFY(!b.abre(3));
+    QVERIFY(!b.abre(4));
     QCOMPARE(b.servicios.messages.boxes.size(), antes + 1);
     QCOMPARE(b.servicios.messages.boxes.last().text,
              QStringLiteral("Error crítico: fichero apuestas.dat corrupto."));
