@@ -125,7 +125,7 @@ void TstImprimir::abreDesdeElGestor() {
     QCOMPARE(w->size(), QSize(550, 465));
     QCOMPARE(texto(w, QStringLiteral("Label10")), valores[0]);
     // Shown as typed, never read as markup.
-    QCOMPARE(control<QLabel>(w, QStringLiteral("Label10"))->textFormat(), Qt::PlainText);
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label10"))->textFormat(), Qt::PlainText);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(texto(w, QStringLiteral("Label2_%1").arg(i)), valores[i + 1]);
     }
