@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextStream>
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 #include "archive/ArchivoCli.h"
 #include "checking/ComprobarCli.h"
@@ -18,6 +20,9 @@
 #include "platform/gui/QtPlatform.h"
 #include "platform/ConsoleMessages.h"
 #include "platform/LineaDeOrdenes.h"
+#include "platform/gui/QtPrintDialogs.h"
+#include "printing/AjustesImpresora.h"
+#include "printing/ImprimirPdf.h"
 
 namespace {
 
@@ -32,6 +37,9 @@ struct Opciones {
     bool soloPremios = false;
     QString exportarCsv;
     QString importarCsv;
+    std::optional<int> imprimirPdf;  // record of the peña to print
+    QString ficheroPdf;
+    std::optional<QString> papel, x, y;
     QString error;
 };
 
@@ -52,6 +60,12 @@ const char kAyuda[] =
     "  --captura FICHERO.png  guarda una imagen de la ventana principal y termina\n"
     "  --pestana N            con --captura: pestaña 0 a 3 (General, Sorteos, Gestor de\n"
     "                         peñas, Estadísticas)\n"
+    "  --imprimir-pdf N FICHERO.pdf\n"
+    "                         imprime en FICHERO.pdf los boletos de la peña N de\n"
+    "                         apuestas.dat (1 es la primera), sin abrir ventanas\n"
+    "  --papel normal|oficial con --imprimir-pdf: papel normal (por omisión) u oficial\n"
+    "  --x MM, --y MM         con --imprimir-pdf y papel oficial: corrección del margen de\n"
+    "                         la impresora (si no se dan, las guardadas)\n"
     "  --version              muestra la versión\n"
     "  --help                 muestra esta ayuda\n";
 
@@ -94,6 +108,19 @@ Opciones leeOpciones(int argc, char** argv, const QString& inicio) {
             o.exportarCsv = QString::fromLocal8Bit(argv[++i]);
         } else if (a == QLatin1String("--importar-csv") && hayValor) {
             o.importarCsv = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == QLatin1String("--imprimir-pdf") && i + 2 < argc) {
+            bool ok = false;
+            o.imprimirPdf = entero(argv[++i], &ok);
+            o.ficheroPdf = QString::fromLocal8Bit(argv[++i]);
+            if (!ok) {
+                o.error = QStringLiteral("--imprimir-pdf necesita el número de la peña.");
+            }
+        } else if (a == QLatin1String("--papel") && hayValor) {
+            o.papel = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == QLatin1String("--x") && hayValor) {
+            o.x = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == QLatin1String("--y") && hayValor) {
+            o.y = QString::fromLocal8Bit(argv[++i]);
         } else if (a == QLatin1String("--historico")) {
             o.historico = true;
         } else if (a == QLatin1String("--solo-premios")) {
@@ -114,6 +141,7 @@ QString carpeta(const Opciones& o, QString* error) {
 
 int comprobar(const Opciones& o, int argc, char** argv);
 int csv(const Opciones& o, const QString& inicio, int argc, char** argv);
+int imprimirPdf(const Opciones& o, const QString& inicio, int argc, char** argv);
 
 }  // namespace
 
@@ -147,6 +175,9 @@ int main(int argc, char** argv) {
     if (!o.exportarCsv.isEmpty() || !o.importarCsv.isEmpty()) {
         return csv(o, inicio, argc, argv);
     }
+    if (o.imprimirPdf || o.papel || o.x || o.y) {
+        return imprimirPdf(o, inicio, argc, argv);
+    }
 
     // The screenshot needs no display.
     if (!o.captura.isEmpty()) {
@@ -163,7 +194,9 @@ int main(int argc, char** argv) {
         o.captura.isEmpty() ? static_cast<MessageService&>(ventanas) : consola;
     QtDesktopService desktop;
     QtFileDialogService fileDialogs;
-    const Services services{&clock, &messages, &desktop, &fileDialogs};
+    QtPrintDialogService printDialogs;
+    Services services{&clock, &messages, &desktop, &fileDialogs};
+    services.printDialogs = &printDialogs;
 
     QString error;
     const QString dir = carpeta(o, &error);
@@ -252,6 +285,58 @@ int csv(const Opciones& o, const QString& inicio, int argc, char** argv) {
     }
     return exportar ? ejecutaExportarCsv(state, ruta, out, err)
                     : ejecutaImportarCsv(state, ruta, out, err);
+}
+
+int imprimirPdf(const Opciones& o, const QString& inicio, int argc, char** argv) {
+    QTextStream err(stderr);
+    if (!o.imprimirPdf) {
+        err << QStringLiteral("--papel, --x y --y sólo valen con --imprimir-pdf.") << "\n";
+        return 2;
+    }
+    impresion::PeticionPdf p;
+    p.registro = *o.imprimirPdf;
+    p.fichero = QDir(inicio).absoluteFilePath(o.ficheroPdf);
+    if (o.papel) {
+        if (*o.papel == QLatin1String("normal")) {
+            p.papel = impresion::Papel::Normal;
+        } else if (*o.papel == QLatin1String("oficial")) {
+            p.papel = impresion::Papel::Oficial;
+        } else {
+            err << QStringLiteral("--papel necesita «normal» u «oficial».") << "\n";
+            return 2;
+        }
+    }
+    for (auto [texto, destino, nombre] :
+         {std::tuple{&o.x, &p.x, "--x"}, std::tuple{&o.y, &p.y, "--y"}}) {
+        if (*texto) {
+            double v = 0;
+            if (impresion::leeCorreccion(**texto, &v) != impresion::Entrada::Numero) {
+                err << QStringLiteral("%1 necesita un número de milímetros.")
+                           .arg(QLatin1String(nombre))
+                    << "\n";
+                return 2;
+            }
+            *destino = v;
+        }
+    }
+
+    // Fonts need a GUI application; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Brindel"));
+    QString error;
+    const QString dir = carpeta(o, &error);
+    if (!error.isEmpty()) {
+        err << error << "\n";
+    }
+    AppState state;
+    if (!state.abre(dir)) {
+        err << QStringLiteral("No se pueden leer los ficheros de datos de %1.").arg(dir) << "\n";
+        return 1;
+    }
+    const int r = impresion::ejecutaImprimirPdf(state, p, err);
+    state.cierra();
+    return r;
 }
 
 }  // namespace

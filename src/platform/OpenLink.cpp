@@ -1,5 +1,15 @@
 #include "platform/OpenLink.h"
 
+#include "platform/Direcciones.h"
+
+QUrl urlWebPrograma() {
+    return QUrl(QLatin1String(direcciones::kWebPrograma));
+}
+
+QUrl urlCorreoSoporte() {
+    return QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(direcciones::kCorreoSoporte)));
+}
+
 bool openLink(const Services& services, const QUrl& url) {
     if (services.desktop && services.desktop->open(url)) {
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
@@ -55,6 +57,20 @@ public:
     virtual bool download(const QUrl& url, const QString& path, QString* error = nullptr) = 0;
 };
 
+class QPagedPaintDevice;
+
+enum class PrintResult { Printed, Cancelled, Failed };
+
+class PrintDialogService {
+public:
+    virtual ~PrintDialogService() = default;
+    // Shows the printer dialog for a document called `title`. On Cancel returns Cancelled and
+    // prints nothing; otherwise hands the chosen printer (or PDF file) to `paint`, which draws
+    // every page on it, and returns Printed or, when `paint` fails, Failed.
+    virtual PrintResult print(const QString& title,
+                              const std::function<bool(QPagedPaintDevice&)>& paint) = 0;
+};
+
 // The services one window needs, passed down from the main window. A service a caller does
 // not use may stay null.
 struct Services {
@@ -63,6 +79,7 @@ struct Services {
     DesktopService* desktop = nullptr;
     FileDialogService* fileDialogs = nullptr;
     FileDownloader* downloader = nullptr;
+    PrintDialogService* printDialogs = nullptr;
 };
 
 // The program's version, from the build: "1.2.31".

@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 
 #include "data/Fechas.h"
 
@@ -30,6 +33,21 @@ bool FakeDownloader::download(const QUrl& url, const QString& path, QString* err
         return false;
     }
     return true;
+}
+
+PrintResult FakePrintDialogs::print(const QString& title,
+                                    const std::function<bool(QPagedPaintDevice&)>& paint) {
+    titles << title;
+    const QString file = answers.isEmpty() ? QString() : answers.dequeue();
+    if (file.isEmpty()) {
+        return PrintResult::Cancelled;
+    }
+    // A PDF file chosen in the dialog: A4, its origin at the sheet's corner.
+    QPdfWriter pdf(file);
+    pdf.setResolution(600);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    return paint(pdf) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 double dia(int y, int m, int d) {

@@ -86,6 +86,16 @@ public:
     QList<QUrl> requested;
 };
 
+// Answers the printer dialog from a queue of PDF files to print into (Cancel when the queue is
+// empty or the answer is empty) and records the titles asked for.
+class FakePrintDialogs : public PrintDialogService {
+public:
+    PrintResult print(const QString& title,
+                      const std::function<bool(QPagedPaintDevice&)>& paint) override;
+    QStringList titles;
+    QQueue<QString> answers;
+};
+
 // The doubles together, handed out as Services.
 struct FakeServices {
     FakeClock clock;
@@ -93,8 +103,11 @@ struct FakeServices {
     FakeDesktop desktop;
     FakeFileDialogs fileDialogs;
     FakeDownloader downloader;
+    FakePrintDialogs printDialogs;
     Services services() {
-        return Services{&clock, &messages, &desktop, &fileDialogs, &downloader};
+        Services s{&clock, &messages, &desktop, &fileDialogs, &downloader};
+        s.printDialogs = &printDialogs;
+        return s;
     }
 };
 

@@ -15,6 +15,8 @@
 #include "ui/gui/Dibujos.h"
 #include "ui/gui/Fuentes.h"
 #include "ui/gui/Twips.h"
+#include "printing/gui/DibujosImpresion.h"
+#include "printing/gui/Imprimir.h"
 
 namespace {
 
@@ -119,6 +121,8 @@ void GestorTab::construyeTab() {
     image1_1_ = icono(QStringLiteral("Image1_1"), dibujos::iconoCrear(), command4_);
     connect(image1_0_, &QToolButton::clicked, this, &GestorTab::eliminaPenaElegida);
     connect(image1_1_, &QToolButton::clicked, this, &GestorTab::creaPenaNueva);
+    image1_3_ = icono(QStringLiteral("Image1_3"), dibujos::iconoImprimir(), command2_);
+    connect(image1_3_, &QToolButton::clicked, this, &GestorTab::pulsaImprimir);
 
     // The detail: the chart with its two figures, the counters below, the bets to the right.
     frame4_ = new QWidget(this);
@@ -195,6 +199,7 @@ void GestorTab::listapenas(int sorteosjugados) {
     const penas::Lista lista = penas::leeLista(state_.apuestas);
     if (lista.filas.isEmpty()) {
         command2_->setEnabled(false);
+        image1_3_->setEnabled(false);
         modelo_->setVacio();
         emit numeroPenas(QStringLiteral("0"));
         command3_->setEnabled(false);
@@ -211,7 +216,8 @@ void GestorTab::listapenas(int sorteosjugados) {
         reconstruyendo_ = false;
         return;
     }
-    command2_->setEnabled(printingAvailable_);
+    command2_->setEnabled(true);
+    image1_3_->setEnabled(true);
     command3_->setEnabled(true);
     image1_0_->setEnabled(true);
     modelo_->setFilas(lista.filas);
@@ -367,11 +373,19 @@ void GestorTab::pulsaImprimir() {
     imprimir();
 }
 
-void GestorTab::imprimir() {}
-
-void GestorTab::setPrintingAvailable(bool available) {
-    printingAvailable_ = available;
-    command2_->setEnabled(available && !modelo_->vacio());
+void GestorTab::imprimir() {
+    Pena pena;
+    if (!state_.apuestas.read(penaelegida_, pena) || !pena.valida()) {
+        services_.messages->show(QStringLiteral("Error crítico: fichero apuestas.dat corrupto."),
+                                 QStringLiteral("¡Vaya hombre!"), MessageIcon::Warning);
+        return;
+    }
+    if (imprimir_) {
+        imprimir_->close();
+    }
+    imprimir_ = new Imprimir(state_, services_, pena, window());
+    imprimir_->show();
+    imprimir_->activateWindow();
 }
 
 void GestorTab::creaPenaNueva() {
@@ -401,6 +415,9 @@ Creamenu* GestorTab::creamenu() const {
 Crea* GestorTab::crea() const {
     return crea_;
 }
+Imprimir* GestorTab::ventanaImprimir() const {
+    return imprimir_;
+}
 
 void GestorTab::cierraVentanas() {
     if (crea_) {
@@ -408,5 +425,8 @@ void GestorTab::cierraVentanas() {
     }
     if (creamenu_) {
         creamenu_->close();
+    }
+    if (imprimir_) {
+        imprimir_->close();
     }
 }

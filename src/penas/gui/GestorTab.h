@@ -18,6 +18,7 @@ class QTreeView;
 class Crea;
 class Creamenu;
 class GraficoAciertos;
+class Imprimir;
 class PenaListModel;
 
 // The "Gestor de peñas" tab: the peña list and the detail of one peña, with the buttons that
@@ -52,10 +53,8 @@ public:
     void eliminaPenaElegida();
     // "Imprimir" (Command2): refuses while no peña is chosen, else calls imprimir().
     void pulsaImprimir();
-    // Printing of peña `penaelegida()`; filled in by the printing window.
+    // Opens the printing window, not blocking, for peña `penaelegida()`.
     void imprimir();
-    // "Imprimir" stays disabled until printing exists.
-    void setPrintingAvailable(bool available);
 
     // The record chosen, 0 when none (see the class comment).
     int penaelegida() const { return penaelegida_; }
@@ -63,6 +62,7 @@ public:
     // The windows this tab opened, while they are open.
     Creamenu* creamenu() const;
     Crea* crea() const;
+    Imprimir* ventanaImprimir() const;
 
 signals:
     // The value beside "- Peñas registradas a comprobar:".
@@ -92,7 +92,6 @@ private:
     int penaelegida_ = 0;
     int sorteosjugados_ = 0;
     bool reconstruyendo_ = false;
-    bool printingAvailable_ = false;
     int altoListas_ = 15;
 
     PenaListModel* modelo_;
@@ -102,6 +101,7 @@ private:
     QPushButton* command4_;
     QToolButton* image1_0_;
     QToolButton* image1_1_;
+    QToolButton* image1_3_;
     QListWidget* list1_;
     QListWidget* list2_;
     QWidget* frame4_;
@@ -113,4 +113,5 @@ private:
 
     QPointer<Creamenu> creamenu_;
     QPointer<Crea> crea_;
+    QPointer<Imprimir> imprimir_;
 };

@@ -19,6 +19,7 @@
 #include "penas/gui/PenaTotalsBox.h"
 #include "platform/Direcciones.h"
 #include "platform/OpenLink.h"
+#include "ui/gui/Acercade.h"
 #include "ui/gui/GeneralTab.h"
 #include "ui/gui/LeftPanel.h"
 #include "ui/gui/Logos.h"
@@ -87,10 +88,8 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     });
     connect(estadisticas_, &EstadisticasTab::sorteoEliminado, this, &Principal::resumen);
     connect(estadisticas_, &EstadisticasTab::penasReseteadas, this, &Principal::resumen);
-    connect(panel_, &LeftPanel::correoPedido, this, [this] {
-        openLink(services_,
-                 QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(direcciones::kCorreoSoporte))));
-    });
+    connect(panel_, &LeftPanel::correoPedido, this,
+            [this] { openLink(services_, urlCorreoSoporte()); });
 
     creaMenus();
 }
@@ -166,8 +165,9 @@ void Principal::creaMenus() {
     ayuda->setObjectName(QStringLiteral("MenuAyuda"));
     sinHacer(accion(ayuda, "Leer", QStringLiteral("Leer mensaje del Jefe")));
     connect(accion(ayuda, "web", QStringLiteral("Web del programa")), &QAction::triggered, this,
-            [this] { openLink(services_, QUrl(QLatin1String(direcciones::kWebPrograma))); });
-    sinHacer(accion(ayuda, "acerca", QStringLiteral("Acerca de...")));
+            [this] { openLink(services_, urlWebPrograma()); });
+    connect(accion(ayuda, "acerca", QStringLiteral("Acerca de...")), &QAction::triggered, this,
+            &Principal::acercaDe);
 }
 
 void Principal::filtro(int vista, int soloPremios, int historico) {
@@ -242,6 +242,22 @@ void Principal::activa() {
         resumen();
     }
     gestor_->cierraVentanas();
+    if (acercade_) {
+        acercade_->close();
+    }
+}
+
+void Principal::acercaDe() {
+    if (!acercade_) {
+        acercade_ = new Acercade(services_, this);
+    }
+    acercade_->show();
+    acercade_->raise();
+    acercade_->activateWindow();
+}
+
+Acercade* Principal::acercade() const {
+    return acercade_;
 }
 
 void Principal::changeEvent(QEvent* event) {

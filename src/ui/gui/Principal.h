@@ -8,6 +8,7 @@
 #include "ui/Resumen.h"
 
 class QAction;
+class Acercade;
 class QTabWidget;
 class EstadisticasTab;
 class GeneralTab;
@@ -51,6 +52,8 @@ public:
     EstadisticasTab* estadisticas() const { return estadisticas_; }
     ResultsView* results() const { return results_; }
     LeftPanel* panel() const { return panel_; }
+    // The about box, while it is open.
+    Acercade* acercade() const;
 
     // Called instead of ending the process (tests, the screenshot command).
     void setAlSalir(std::function<void()> f) { alSalir_ = std::move(f); }
@@ -68,6 +71,7 @@ private:
     void trasEliminarPena();
     // What the checking reads of the General tab and the left panel.
     Controles controles() const;
+    void acercaDe();
 
     AppState& state_;
     Services services_;
@@ -86,4 +90,5 @@ private:
     bool cargada_ = false;
     QString avisoCarpeta_;
     std::function<void()> alSalir_;
+    QPointer<Acercade> acercade_;
 };

@@ -105,7 +105,7 @@ private slots:
     void sinRehacerNoHayPenaElegida();
     void reconstruirEligeLaFilaResaltada();
     void resaltadaYElegidaCoinciden();
-    void imprimirDesactivadoHastaQueExista();
+    void imprimirSigueALaLista();
     void iconosActuanComoBotones();
 };
 
@@ -346,7 +346,6 @@ void TstGestorTab::sinRehacerNoHayPenaElegida() {
     QObject::disconnect(b.tab.get(), &GestorTab::penaEliminada, nullptr, nullptr);
     b.tab->listapenas(0);
     b.tab->show();
-    b.tab->setPrintingAvailable(true);
     QTest::mouseClick(b.control<QPushButton>("Command3"), Qt::LeftButton);
     QCOMPARE(b.datos.readPenas().size(), 2);
     QCOMPARE(b.tab->penaelegida(), 0);
@@ -409,23 +408,24 @@ void TstGestorTab::resaltadaYElegidaCoinciden() {
     coinciden(1);
 }
 
-void TstGestorTab::imprimirDesactivadoHastaQueExista() {
+void TstGestorTab::imprimirSigueALaLista() {
+    // "Imprimir" and its icon are enabled while there are peñas and open the printing window
+    // for the chosen one; an empty file disables both.
     Banco b({simple("UNO", 1)});
     b.tab->listapenas(0);
     b.tab->show();
     auto* imprimir = b.control<QPushButton>("Command2");
-    QVERIFY(!imprimir->isEnabled());
-    QTest::mouseClick(imprimir, Qt::LeftButton);
-    QVERIFY(b.servicios.messages.boxes.isEmpty());
-    // Once printing exists it is enabled while there are peñas, and acts on the chosen one.
-    b.tab->setPrintingAvailable(true);
+    auto* icono = b.control<QToolButton>("Image1_3");
     QVERIFY(imprimir->isEnabled());
-    QTest::mouseClick(imprimir, Qt::LeftButton);
+    QVERIFY(icono->isEnabled());
+    QTest::mouseClick(icono, Qt::LeftButton);
     QVERIFY(b.servicios.messages.boxes.isEmpty());
+    QVERIFY(b.tab->ventanaImprimir());
     b.datos.writePenas({});
     b.state.abre(b.datos.path());
     b.tab->listapenas(0);
     QVERIFY(!imprimir->isEnabled());
+    QVERIFY(!icono->isEnabled());
 }
 
 void TstGestorTab::iconosActuanComoBotones() {

@@ -178,7 +178,7 @@ void TstPrincipal::menus() {
         {"esta", "Pestaña Estadísticas", true},
         {"Leer", "Leer mensaje del Jefe", false},
         {"web", "Web del programa", true},
-        {"acerca", "Acerca de...", false},
+        {"acerca", "Acerca de...", true},
     };
     for (const Entrada& e : entradas) {
         QAction* a = v.w->findChild<QAction*>(QLatin1String(e.name));
@@ -588,8 +588,8 @@ void TstPrincipal::controlesPendientesDesactivados() {
                                  {{1, 2, 3, 4, 5, 1, 2}})});
     Ventana v(dir.path());
     v.w->show();
-    // "Ver mensaje", the operator's logo and "Imprimir" do nothing yet.
-    for (const char* nombre : {"Command6", "Picture2", "Command2"}) {
+    // "Ver mensaje" and the operator's logo do nothing yet.
+    for (const char* nombre : {"Command6", "Picture2"}) {
         QVERIFY2(!v.find<QWidget>(QLatin1String(nombre))->isEnabled(), nombre);
     }
     QSignalSpy descarga(v.w->panel(), &LeftPanel::descargaPedida);

@@ -1,0 +1,181 @@
+#include <QtTest>
+
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfSelection>
+
+#include "TestSupport.h"
+#include "printing/AjustesImpresora.h"
+#include "printing/ImprimirPdf.h"
+
+using impresion::Papel;
+using impresion::PeticionPdf;
+
+namespace {
+
+constexpr int kDpi = 150;
+
+Pena exito() {
+    return penaSencilla(QStringLiteral("EXITO"), QStringLiteral("Todos"), QDate(2014, 1, 7),
+                        {{1, 11, 21, 31, 41, 1, 5},
+                         {2, 12, 22, 32, 50, 2, 6},
+                         {3, 13, 23, 33, 43, 3, 7},
+                         {4, 14, 24, 34, 44, 4, 8},
+                         {5, 15, 25, 35, 45, 9, 11},
+                         {1, 6, 16, 26, 36, 1, 2},
+                         {7, 17, 27, 37, 47, 10, 11}});
+}
+
+// The darkest grey level around a point given in millimetres from the sheet's corner.
+int oscuridad(const QImage& pagina, QPointF mm) {
+    const QPoint c((mm * kDpi / 25.4).toPoint());
+    int minimo = 255;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            minimo = std::min(minimo, qGray(pagina.pixel(c + QPoint(dx, dy))));
+        }
+    }
+    return minimo;
+}
+
+// Page `n` on white paper (the renderer leaves the background transparent).
+QImage hojaBlanca(QPdfDocument& doc, int n) {
+    const QImage tinta = doc.render(n, (doc.pagePointSize(n) * kDpi / 72).toSize());
+    QImage hoja(tinta.size(), QImage::Format_RGB32);
+    hoja.fill(Qt::white);
+    QPainter(&hoja).drawImage(0, 0, tinta);
+    return hoja;
+}
+
+// Where the strokes of the cross of box (x, y) meet.
+QPointF centroCruz(QPointF casilla) {
+    return casilla + QPointF(1.35, 2.2);
+}
+
+struct Datos {
+    TempData dir;
+    AppState state;
+    explicit Datos(const QList<Pena>& penas) {
+        dir.writePenas(penas);
+        state.abre(dir.path());
+    }
+    int imprime(PeticionPdf p, QString* mensajes) {
+        QTextStream err(mensajes);
+        return impresion::ejecutaImprimirPdf(state, p, err);
+    }
+};
+
+}  // namespace
+
+// A peña's tickets printed to a PDF file, read back page by page.
+class TstPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void papelNormal();
+    void papelOficialConCorrecciones();
+    void correccionesGuardadas();
+    void errores_data();
+    void errores();
+};
+
+void TstPdf::papelNormal() {
+    Datos d({exito()});
+    const QString pdf = d.dir.file(QStringLiteral("exito.pdf"));
+    QString mensajes;
+    QCOMPARE(d.imprime(PeticionPdf{1, pdf, Papel::Normal, {}, {}}, &mensajes), 0);
+    QVERIFY(mensajes.isEmpty());
+
+    QPdfDocument doc;
+    QCOMPARE(doc.load(pdf), QPdfDocument::Error::None);
+    QCOMPARE(doc.pageCount(), 1);  // two tickets on one sheet
+    const QSizeF a4 = doc.pagePointSize(0);
+    QCOMPARE(qRound(a4.width()), 595);
+    QCOMPARE(qRound(a4.height()), 842);
+    const QString texto = doc.getAllText(0).text();
+    for (const char* t : {"PEÑA EXITO (1/2)", "PEÑA EXITO (2/2)",
+                          "Participación para:", "MARTES Y VIERNES", "WWW.BRINDEL.ES"}) {
+        QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+    }
+
+    const QImage hoja = hojaBlanca(doc, 0);
+    // Crosses where the bets have them, nothing but the pale box where they do not.
+    QVERIFY(oscuridad(hoja, centroCruz({33, 45})) < 80);           // 1 of bet 1
+    QVERIFY(oscuridad(hoja, centroCruz({77.95, 65})) < 80);        // 50 of bet 2
+    QVERIFY(oscuridad(hoja, centroCruz({152.8, 105})) < 80);       // star 11 of bet 5
+    QVERIFY(oscuridad(hoja, centroCruz({33, 149})) < 80);          // 1 of bet 6, lower half
+    QVERIFY(oscuridad(hoja, centroCruz({33 + 3.75, 45})) > 120);   // 10 of bet 1
+    QVERIFY(oscuridad(hoja, centroCruz({33 + 78.6, 149})) > 120);  // bet column 4, lower half
+    QVERIFY(oscuridad(hoja, QPointF(20, 70)) < 80);                // the frame's left side
+    QVERIFY(oscuridad(hoja, QPointF(23, 46)) < 80);                // a bar
+    QVERIFY(oscuridad(hoja, QPointF(25, 118.8)) < 80);             // a reference mark
+    QVERIFY(oscuridad(hoja, QPointF(100, 250)) > 250);             // below the tickets
+}
+
+void TstPdf::papelOficialConCorrecciones() {
+    Datos d({exito()});
+    const QString pdf = d.dir.file(QStringLiteral("oficial.pdf"));
+    QString mensajes;
+    QCOMPARE(d.imprime(PeticionPdf{1, pdf, Papel::Oficial, 12.5, 20}, &mensajes), 0);
+    QPdfDocument doc;
+    QCOMPARE(doc.load(pdf), QPdfDocument::Error::None);
+    QCOMPARE(doc.pageCount(), 2);  // one sheet per ticket
+    const QString texto = doc.getAllText(0).text();
+    QVERIFY(texto.contains(QLatin1String("www.brindel.es")));
+    QVERIFY(texto.contains(QStringLiteral("PEÑA EXITO (1/2)")));
+    QVERIFY(!texto.contains(QLatin1String("Participación")));
+    const QImage hoja = hojaBlanca(doc, 0);
+    QVERIFY(oscuridad(hoja, centroCruz({12.5, 20})) < 80);
+    QVERIFY(oscuridad(hoja, QPointF(20, 70)) > 250);  // no frame on an official form
+}
+
+void TstPdf::correccionesGuardadas() {
+    Datos d({exito()});
+    QVERIFY(impresion::guardaCorrecciones(d.state.ruta, {30, 40}));
+    const QString pdf = d.dir.file(QStringLiteral("guardadas.pdf"));
+    QString mensajes;
+    // The stored corrections apply; this run's --y replaces only Y.
+    QCOMPARE(d.imprime(PeticionPdf{1, pdf, Papel::Oficial, {}, 25}, &mensajes), 0);
+    QPdfDocument doc;
+    QCOMPARE(doc.load(pdf), QPdfDocument::Error::None);
+    const QImage hoja = hojaBlanca(doc, 0);
+    QVERIFY(oscuridad(hoja, centroCruz({30, 25})) < 80);
+    QVERIFY(oscuridad(hoja, centroCruz({30, 40})) > 200);
+    QCOMPARE(impresion::leeCorrecciones(d.state.ruta), (impresion::Correcciones{30, 40}));
+}
+
+void TstPdf::errores_data() {
+    QTest::addColumn<int>("registro");
+    QTest::addColumn<QString>("fichero");  // relative to the data folder
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("peña 0") << 0 << QStringLiteral("x.pdf")
+                            << QStringLiteral("No existe la peña 0");
+    QTest::newRow("peña 3 de 2") << 3 << QStringLiteral("x.pdf")
+                                 << QStringLiteral("No existe la peña 3");
+    QTest::newRow("registro dañado")
+        << 2 << QStringLiteral("x.pdf") << QStringLiteral("La peña 2 de apuestas.dat está dañada");
+    QTest::newRow("carpeta que no existe")
+        << 1 << QStringLiteral("falta/x.pdf") << QStringLiteral("No se puede escribir");
+    QTest::newRow("una carpeta en lugar del fichero")
+        << 1 << QStringLiteral("carpeta.pdf") << QStringLiteral("No se puede escribir");
+}
+
+void TstPdf::errores() {
+    QFETCH(int, registro);
+    QFETCH(QString, fichero);
+    QFETCH(QString, mensaje);
+    Pena danada = exito();
+    danada.numero(3, 2) = 51;
+    Datos d({exito(), danada});
+    QVERIFY(QDir(d.dir.path()).mkdir(QStringLiteral("carpeta.pdf")));
+    const QStringList antes = QDir(d.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QString mensajes;
+    QCOMPARE(
+        d.imprime(PeticionPdf{registro, d.dir.file(fichero), Papel::Normal, {}, {}}, &mensajes), 1);
+    QVERIFY2(mensajes.startsWith(mensaje), qPrintable(mensajes));
+    // Nothing left behind, not even a temporary file.
+    QCOMPARE(QDir(d.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
+    QVERIFY(QDir(d.dir.file(QStringLiteral("carpeta.pdf"))).isEmpty());
+}
+
+QTEST_MAIN(TstPdf)
+#include "tst_pdf.moc"
