@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextStream>
@@ -10,6 +11,11 @@
 
 #include "checking/ComprobarCli.h"
 #include "data/AppState.h"
+#include "download/DescargarCli.h"
+#include "download/Servidor.h"
+#include "download/gui/Transferencia.h"
+#include "platform/ConsoleMessages.h"
+#include "platform/NetworkDownloader.h"
 #include "ui/gui/Arranque.h"
 #include "ui/CarpetaDatos.h"
 #include "ui/gui/Principal.h"
@@ -26,6 +32,8 @@ struct Opciones {
     std::optional<int> comprobar;
     bool historico = false;
     bool soloPremios = false;
+    QString servidor;
+    bool descargar = false;
     QString error;
 };
 
@@ -39,6 +47,11 @@ const char kAyuda[] =
     "                         y escribe las filas de los resultados, sin abrir ventanas\n"
     "  --historico            con --comprobar: incluye los sorteos anteriores a cada peña\n"
     "  --solo-premios         con --comprobar: sólo las apuestas con premio\n"
+    "  --descargar            baja los sorteos nuevos, comprueba las peñas y baja el informe\n"
+    "                         del último sorteo, sin abrir ventanas\n"
+    "  --servidor HOST[:PUERTO]\n"
+    "                         conecta con ese servidor en lugar del de Loterías y Apuestas\n"
+    "                         (también con la variable BRINDEL_SERVIDOR)\n"
     "  --captura FICHERO.png  guarda una imagen de la ventana principal y termina\n"
     "  --pestana N            con --captura: pestaña 0 a 3 (General, Sorteos, Gestor de\n"
     "                         peñas, Estadísticas)\n"
@@ -78,6 +91,13 @@ Opciones leeOpciones(int argc, char** argv) {
                     o.comprobar = n;
                 }
             }
+        } else if (a == QLatin1String("--descargar")) {
+            o.descargar = true;
+        } else if (a == QLatin1String("--servidor") && hayValor) {
+            o.servidor = QString::fromLocal8Bit(argv[++i]);
+            if (o.servidor.isEmpty()) {
+                o.error = QStringLiteral("--servidor necesita HOST o HOST:PUERTO.");
+            }
         } else if (a == QLatin1String("--historico")) {
             o.historico = true;
         } else if (a == QLatin1String("--solo-premios")) {
@@ -97,6 +117,7 @@ QString carpeta(const Opciones& o, QString* error) {
 }
 
 int comprobar(const Opciones& o, int argc, char** argv);
+int descargar(const Opciones& o, const Servidor& servidor, int argc, char** argv);
 
 }  // namespace
 
@@ -120,6 +141,15 @@ int main(int argc, char** argv) {
     if (o.comprobar) {
         return comprobar(o, argc, argv);
     }
+    QString errorServidor;
+    const std::optional<Servidor> servidor = servidorElegido(o.servidor, &errorServidor);
+    if (!servidor) {
+        err << errorServidor << "\n";
+        return 2;
+    }
+    if (o.descargar) {
+        return descargar(o, *servidor, argc, argv);
+    }
 
     // The screenshot needs no display.
     if (!o.captura.isEmpty()) {
@@ -131,12 +161,18 @@ int main(int argc, char** argv) {
     SystemClock clock;
     QtMessageService messages;
     QtDesktopService desktop;
-    const Services services{&clock, &messages, &desktop};
+    NetworkFileDownloader downloader;
+    Services services{&clock, &messages, &desktop};
+    // The screenshot fetches nothing.
+    if (o.captura.isEmpty()) {
+        services.downloader = &downloader;
+    }
 
     QString error;
     const QString dir = carpeta(o, &error);
     AppState state;
     Principal principal(state, services);
+    principal.transferencia()->setServidor(*servidor);
     messages.setParent(&principal);
     if (!error.isEmpty()) {
         err << error << "\n";
@@ -147,7 +183,10 @@ int main(int argc, char** argv) {
         principal.tabs()->setCurrentIndex(o.pestana);
         principal.setAttribute(Qt::WA_DontShowOnScreen);
         principal.show();
-        QApplication::processEvents();
+        // The report document is painted by a background renderer: give it a moment.
+        QEventLoop espera;
+        QTimer::singleShot(400, &espera, &QEventLoop::quit);
+        espera.exec();
         const bool ok = principal.grab().save(o.captura);
         if (!ok) {
             err << "No se puede guardar la imagen " << o.captura << "\n";
@@ -185,6 +224,28 @@ int comprobar(const Opciones& o, int argc, char** argv) {
     }
     QTextStream out(stdout);
     return ejecutaComprobar(state, *o.comprobar, o.historico, o.soloPremios, out, err);
+}
+
+int descargar(const Opciones& o, const Servidor& servidor, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Brindel"));
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+    QString error;
+    const QString dir = carpeta(o, &error);
+    if (!error.isEmpty()) {
+        err << error << "\n";
+    }
+    AppState state;
+    state.abre(dir);
+    SystemClock clock;
+    ConsoleMessageService messages;
+    NetworkFileDownloader downloader;
+    Services services{&clock, &messages};
+    services.downloader = &downloader;
+    const int estado = ejecutaDescargar(state, services, servidor, out, err);
+    state.cierra();
+    return estado;
 }
 
 }  // namespace

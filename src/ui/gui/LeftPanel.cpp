@@ -100,6 +100,10 @@ void LeftPanel::setSumaAciertos(QWidget* box) {
     box->show();
 }
 
+void LeftPanel::setLogoPulsado(bool pulsado) {
+    picture2_->setPixmap(logos::operador(picture2_->size(), pulsado));
+}
+
 bool LeftPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picture2_) {
         // The logo looks pressed while the button is down and near its edges.

@@ -17,6 +17,12 @@ public:
     void setSumaAciertos(QWidget* box);
 
     QLabel* label19() const { return label19_; }
+    // The download's status: ProgressBar1, Label6 and Label58.
+    QProgressBar* progressBar1() const { return progressBar1_; }
+    QLabel* label6() const { return label6_; }
+    QLabel* label58() const { return label58_; }
+    // The logo's second picture, or its first again.
+    void setLogoPulsado(bool pulsado);
 
 signals:
     void descargaPedida();

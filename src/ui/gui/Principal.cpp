@@ -14,13 +14,14 @@
 #include <QUrl>
 
 #include "checking/gui/ResultsView.h"
+#include "download/gui/SorteosTab.h"
+#include "download/gui/Transferencia.h"
 #include "penas/gui/GestorTab.h"
 #include "platform/Direcciones.h"
 #include "ui/gui/GeneralTab.h"
 #include "ui/gui/LeftPanel.h"
 #include "ui/gui/Logos.h"
 #include "ui/gui/PestanaEstadisticas.h"
-#include "ui/gui/PestanaSorteos.h"
 #include "ui/gui/Twips.h"
 
 Principal::Principal(AppState& state, Services services, QWidget* parent)
@@ -58,16 +59,25 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     results_ = new ResultsView(state_, services_);
     general_ = new GeneralTab(results_);
     gestor_ = new GestorTab(state_, services_);
+    transferencia_ = new Transferencia(state_, services_, this);
     sstab1_->addTab(general_, QStringLiteral("General"));
-    sstab1_->addTab(new PestanaSorteos(state_), QStringLiteral("Sorteos"));
+    sstab1_->addTab(transferencia_->pestana(), QStringLiteral("Sorteos"));
     sstab1_->addTab(gestor_, QStringLiteral("Gestor de peñas"));
     sstab1_->addTab(new PestanaEstadisticas(state_), QStringLiteral("Estadísticas"));
     panel_->setSumaAciertos(gestor_->sumaAciertosBox());
     results_->setControles(general_->check1(), general_->check2(), panel_->label19());
     results_->setShape2(general_->shape2());
 
-    connect(sstab1_, &QTabWidget::currentChanged, this, [this] { results_->paraparpadeo(); });
-    connect(general_, &GeneralTab::escalaCambiada, this, [this] { refrescar(); });
+    connect(sstab1_, &QTabWidget::currentChanged, this, [this](int indice) {
+        results_->paraparpadeo();
+        transferencia_->pestanaSeleccionada(indice);
+    });
+    connect(general_, &GeneralTab::escalaCambiada, this, [this] {
+        // At 3 the end of a download sets the scroll bar after its own check.
+        if (transferencia_->progreso() != 3) {
+            refrescar();
+        }
+    });
     connect(general_, &GeneralTab::historicoPulsado, this, [this] {
         panel_->label19()->clear();
         refrescar();
@@ -75,6 +85,8 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     connect(general_, &GeneralTab::soloPremiosPulsado, this, [this] { refrescar(); });
     connect(gestor_, &GestorTab::numeroPenas, general_, &GeneralTab::setNumeroPenas);
     connect(gestor_, &GestorTab::penaEliminada, this, &Principal::trasEliminarPena);
+    connect(panel_, &LeftPanel::descargaPedida, transferencia_, &Transferencia::empieza);
+    connect(panel_, &LeftPanel::mensajePedido, transferencia_, &Transferencia::muestraNoticias);
     connect(panel_, &LeftPanel::correoPedido, this, [this] {
         services_.desktop->open(
             QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(direcciones::kCorreoSoporte))));
@@ -95,7 +107,8 @@ void Principal::creaMenus() {
 
     QMenu* general = menuBar()->addMenu(QStringLiteral("General"));
     general->setObjectName(QStringLiteral("MenuGeneral"));
-    sinHacer(accion(general, "Baja", QStringLiteral("Bajar Sorteos nuevos")));
+    connect(accion(general, "Baja", QStringLiteral("Bajar Sorteos nuevos")), &QAction::triggered,
+            transferencia_, &Transferencia::empieza);
     connect(accion(general, "Crearp", QStringLiteral("Crear peña nueva")), &QAction::triggered,
             this, [this] { gestor_->creaPenaNueva(); });
     sinHacer(accion(general, "borrpe",
@@ -146,7 +159,8 @@ void Principal::creaMenus() {
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
     ayuda->setObjectName(QStringLiteral("MenuAyuda"));
-    sinHacer(accion(ayuda, "Leer", QStringLiteral("Leer mensaje del Jefe")));
+    connect(accion(ayuda, "Leer", QStringLiteral("Leer mensaje del Jefe")), &QAction::triggered,
+            transferencia_, &Transferencia::muestraNoticias);
     connect(accion(ayuda, "web", QStringLiteral("Web del programa")), &QAction::triggered, this,
             [this] { services_.desktop->open(QUrl(QLatin1String(direcciones::kWebPrograma))); });
     sinHacer(accion(ayuda, "acerca", QStringLiteral("Acerca de...")));
@@ -170,10 +184,13 @@ void Principal::carga(const QString& folder) {
         move(screen->availableGeometry().topLeft() + QPoint(tw(25), tw(50)));
     }
     state_.abre(folder);
+    transferencia_->abrePaginas();
     resumen();
     refrescar();
+    transferencia_->leeinforme(1);
     results_->seleccionaVista(0);
     cargada_ = true;
+    transferencia_->compruebanoticias();
 }
 
 void Principal::resumen() {

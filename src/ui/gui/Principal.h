@@ -13,6 +13,7 @@ class GeneralTab;
 class GestorTab;
 class LeftPanel;
 class ResultsView;
+class Transferencia;
 
 // The main window: left panel, the four tabs and the menus. It runs the start-up, the
 // activation and the exit, and the shared rebuilds `resumen` and `refrescar`.
@@ -44,6 +45,8 @@ public:
     GestorTab* gestor() const { return gestor_; }
     ResultsView* results() const { return results_; }
     LeftPanel* panel() const { return panel_; }
+    // The download, the prize report of tab 1 and the news window.
+    Transferencia* transferencia() const { return transferencia_; }
 
     // Called instead of ending the process (tests, the screenshot command).
     void setAlSalir(std::function<void()> f) { alSalir_ = std::move(f); }
@@ -64,6 +67,7 @@ private:
     GestorTab* gestor_ = nullptr;
     ResultsView* results_ = nullptr;
     LeftPanel* panel_ = nullptr;
+    Transferencia* transferencia_ = nullptr;
     Resumen resumen_;
     int sorteosjugados_ = 0;
     int activaciones_ = 0;

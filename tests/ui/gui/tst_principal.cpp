@@ -129,7 +129,7 @@ void TstPrincipal::menus() {
         bool enabled;
     };
     const Entrada entradas[] = {
-        {"Baja", "Bajar Sorteos nuevos", false},
+        {"Baja", "Bajar Sorteos nuevos", true},
         {"Crearp", "Crear peña nueva", true},
         {"borrpe", "Borrar sorteos almacenados/Reset aciertos peñas", false},
         {"sen", "Sencillas", true},
@@ -149,7 +149,7 @@ void TstPrincipal::menus() {
         {"ultimo", "Pestaña Último sorteo", true},
         {"Gestor", "Pestaña Gestor de peñas", true},
         {"esta", "Pestaña Estadísticas", true},
-        {"Leer", "Leer mensaje del Jefe", false},
+        {"Leer", "Leer mensaje del Jefe", true},
         {"web", "Web del programa", true},
         {"acerca", "Acerca de...", false},
     };
