@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "data/Texto1252.h"
 
@@ -48,6 +50,66 @@ bool igualExacto(const char* d, const QByteArray& patron) {
     return true;
 }
 
+// The bytes whose capital is `c` (at most two in this code page), found with memchr.
+struct Primeros {
+    char a;
+    char b;
+};
+
+Primeros bytesQueDan(const Tabla& t, char c) {
+    // Worked out once for every capital.
+    static const std::array<Primeros, 256> pares = [&t] {
+        std::array<Primeros, 256> out{};
+        for (int c = 0; c < 256; ++c) {
+            char encontrados[2] = {char(c), char(c)};
+            int k = 0;
+            for (int b = 0; b < 256 && k < 2; ++b) {
+                if (static_cast<unsigned char>(t[b]) == c) {
+                    encontrados[k++] = static_cast<char>(b);
+                }
+            }
+            out[c] = Primeros{encontrados[0], encontrados[1]};
+        }
+        return out;
+    }();
+    return pares[static_cast<unsigned char>(c)];
+}
+
+// The next position, from a given one on, whose byte is one of two.
+class Candidatos {
+public:
+    Candidatos(const char* d, qint64 n, Primeros p) : d_(d), n_(n), p_(p) {}
+
+    // The first position >= desde holding either byte, or n + 1.
+    qint64 siguiente(qint64 desde) {
+        if (desde > n_) {
+            return n_ + 1;
+        }
+        if (a_ < desde) {
+            a_ = busca(p_.a, desde);
+        }
+        if (p_.a == p_.b) {
+            return a_;
+        }
+        if (b_ < desde) {
+            b_ = busca(p_.b, desde);
+        }
+        return std::min(a_, b_);
+    }
+
+private:
+    qint64 busca(char c, qint64 desde) const {
+        const void* r = std::memchr(d_ + desde, c, static_cast<size_t>(n_ - desde + 1));
+        return r ? static_cast<const char*>(r) - d_ : n_ + 1;
+    }
+
+    const char* d_;
+    qint64 n_;
+    Primeros p_;
+    qint64 a_ = -1;
+    qint64 b_ = -1;
+};
+
 }  // namespace
 
 std::optional<QByteArray> Pagina::busca(const QByteArray& inicio, const QByteArray& fin) {
@@ -71,41 +133,52 @@ std::optional<QByteArray> Pagina::buscaEn(const QByteArray& inicio, const QByteA
     const char* d = datos_.constData() - 1;  // d[p] is the byte at position p
     const QByteArray ini = pagina::mayusculas(inicio);
     const qint64 l1 = ini.size();
+    const qint64 l2 = fin.size();
 
-    // Finding the start text: the first read must fit in the page.
-    qint64 p = pos_;
-    if (p < 1 || l1 < 1 || p + l1 - 1 > n) {
+    // Finding the start text: the first read must fit in the page; then every window up to
+    // the last one that passes the end test, one position at a time. Only the positions
+    // whose first byte can start the text are compared.
+    const qint64 p0 = pos_;
+    if (p0 < 1 || l1 < 1 || l2 < 1 || p0 + l1 - 1 > n) {
         return std::nullopt;
     }
-    const qint64 ultimo = n - l1;  // the last window that passes the end test
-    const char primero = ini.at(0);
-    for (; p <= ultimo; ++p) {
-        if (up(t, d[p]) == primero && igualMayusculas(t, d + p, ini)) {
-            break;
-        }
+    const qint64 ultimo = n - l1;
+    Candidatos inicios(d, n, bytesQueDan(t, ini.at(0)));
+    qint64 p = inicios.siguiente(p0);
+    while (p <= ultimo && !igualMayusculas(t, d + p, ini)) {
+        p = inicios.siguiente(p + 1);
     }
     if (p > ultimo) {
-        // The end test fired at p; the cursor was already moved one further.
-        pos_ = p + 1;
+        // The end test fired at the window after the last one; the cursor is one further.
+        pos_ = ultimo + 2;
         noHallado_ = true;
         return QByteArray();
     }
 
-    // Collecting up to the end text.
+    // Collecting up to the end text. Between two places where the end text could start,
+    // only the read past the end (an error) and the stop before the last byte can happen.
     const QByteArray finM = pagina::mayusculas(fin);
-    const qint64 l2 = fin.size();
+    const Primeros primerosFin =
+        finSinMayusculas ? Primeros{fin.at(0), finM.at(0)} : bytesQueDan(t, finM.at(0));
+    Candidatos fines(d, n, primerosFin);
     const qint64 desde = p + l1;
-    for (qint64 q = desde;; ++q) {
-        if (l2 < 1 || q + l2 - 1 > n) {
-            pos_ = q;
+    const qint64 error = std::max(desde, n - l2 + 2);  // the first read that passes the end
+    const qint64 parada = n - 1 >= desde ? n - 1 : std::numeric_limits<qint64>::max();
+    for (qint64 q = desde;;) {
+        const qint64 c = fines.siguiente(q);
+        const qint64 x = std::min({c, error, parada});
+        if (x == error) {
+            pos_ = x;
             return std::nullopt;
         }
-        pos_ = q + 1;
-        const bool esFin = finSinMayusculas ? igualExacto(d + q, fin) || igualExacto(d + q, finM)
-                                            : igualMayusculas(t, d + q, finM);
-        if (esFin || q + 1 == n) {
-            return datos_.mid(desde - 1, q - desde);
+        pos_ = x + 1;
+        const bool esFin =
+            x == c && (finSinMayusculas ? igualExacto(d + x, fin) || igualExacto(d + x, finM)
+                                        : igualMayusculas(t, d + x, finM));
+        if (esFin || x == parada) {
+            return datos_.mid(desde - 1, x - desde);
         }
+        q = x + 1;
     }
 }
 

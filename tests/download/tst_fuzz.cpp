@@ -1,5 +1,6 @@
-// Thousands of damaged operator pages through both parsers: every parse must end, and whatever
-// it hands back must be fit for the archive and for a request line.
+// The searches against a plain step-by-step reading of their rules, and thousands of damaged
+// operator pages through both parsers: every parse must end, and whatever it hands back must be
+// fit for the archive and for a request line.
 #include <QtTest>
 
 #include <QRandomGenerator>
@@ -49,13 +50,90 @@ QByteArray dana(QByteArray p, QRandomGenerator& rng) {
     return p;
 }
 
+// The searches written out as the one-character-at-a-time reading they stand for.
+struct Referencia {
+    std::optional<QByteArray> texto;
+    qint64 posicion;
+    int noencontrado;
+};
+
+Referencia buscaReferencia(const QByteArray& d, qint64 pos, const QByteArray& inicio,
+                           const QByteArray& fin, bool dos) {
+    const qint64 n = d.size();
+    auto lee = [&d](qint64 p, qint64 l) { return d.mid(p - 1, l); };
+    const QByteArray ini = pagina::mayusculas(inicio);
+    const QByteArray finM = pagina::mayusculas(fin);
+    qint64 p = pos;
+    for (;;) {
+        if (p < 1 || p + ini.size() - 1 > n) {
+            return {std::nullopt, p, 0};
+        }
+        const QByteArray w = lee(p, ini.size());
+        if (p + ini.size() > n) {
+            return {QByteArray(), p + 1, -1};
+        }
+        if (pagina::mayusculas(w) == ini) {
+            break;
+        }
+        ++p;
+    }
+    QByteArray texto;
+    for (qint64 q = p + ini.size();; ++q) {
+        if (q + fin.size() - 1 > n) {
+            return {std::nullopt, q, 0};
+        }
+        const QByteArray w = lee(q, fin.size());
+        const bool para = dos ? (w == fin || w == finM) : pagina::mayusculas(w) == finM;
+        if (para || q + 1 == n) {
+            return {texto, q + 1, 0};
+        }
+        texto.append(d[q - 1]);
+    }
+}
+
 }  // namespace
 
 class TstFuzz : public QObject {
     Q_OBJECT
 private slots:
+    void buscaComoLaLecturaPasoAPaso();
     void paginasDanadas();
 };
+
+void TstFuzz::buscaComoLaLecturaPasoAPaso() {
+    // Small pages over a small alphabet, so that texts are found, missed and cut everywhere.
+    const QByteArray alfabeto("aAbB<-\" w\xf1\xd1");
+    QRandomGenerator rng(31);
+    auto aleatorio = [&](int min, int max) {
+        QByteArray t;
+        const int largo = min + rng.bounded(max - min + 1);
+        for (int i = 0; i < largo; ++i) {
+            t.append(alfabeto[rng.bounded(int(alfabeto.size()))]);
+        }
+        return t;
+    };
+    int halladas = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray d = aleatorio(0, 24);
+        const QByteArray inicio = aleatorio(1, 3);
+        const QByteArray fin = aleatorio(1, 3);
+        const qint64 desde = rng.bounded(int(d.size()) + 3);
+        const bool dos = rng.bounded(2) == 1;
+        Pagina pg(d);
+        pg.ir(desde);
+        const std::optional<QByteArray> r = dos ? pg.busca2(inicio, fin) : pg.busca(inicio, fin);
+        const Referencia ref = buscaReferencia(d, desde, inicio, fin, dos);
+        const QByteArray caso = d + " | " + inicio + " | " + fin + " | " +
+                                QByteArray::number(desde) + (dos ? " busca2" : " busca");
+        QVERIFY2(r == ref.texto, caso.constData());
+        QVERIFY2(pg.posicion() == ref.posicion, caso.constData());
+        if (!dos && r) {
+            QVERIFY2(pg.noencontrado() == ref.noencontrado, caso.constData());
+        }
+        halladas += r && !r->isEmpty() ? 1 : 0;
+    }
+    QVERIFY(halladas > 1000);
+}
 
 void TstFuzz::paginasDanadas() {
     const QList<paginas::SorteoPagina> corta =
