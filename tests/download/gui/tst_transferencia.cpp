@@ -62,12 +62,26 @@ Pena penaQueGana() {
                         {{2, 5, 40, 41, 42, 3, 11}});
 }
 
+// Real HTTP downloads, but only from this machine: anything else (the news) fails at once.
+class DescargasLocales : public FileDownloader {
+public:
+    bool download(const QUrl& url, const QString& path, QString* error = nullptr) override {
+        pedidas << url;
+        if (url.host() != QLatin1String("127.0.0.1")) {
+            return false;
+        }
+        return red.download(url, path, error);
+    }
+    NetworkFileDownloader red{5000};
+    QList<QUrl> pedidas;
+};
+
 // The main window over a temporary folder, talking to the local operator; the report document
 // comes from the operator too, over HTTP.
 struct Ventana {
     TempData dir;
     FakeServices fakes;
-    NetworkFileDownloader descargas{5000};
+    DescargasLocales descargas;
     AppState state;
     OperadorLocal operador;
     std::unique_ptr<Principal> w;
