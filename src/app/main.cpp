@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QEventLoop>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextStream>
@@ -13,7 +14,11 @@
 #include "archive/ArchivoCli.h"
 #include "checking/ComprobarCli.h"
 #include "data/AppState.h"
+#include "download/DescargarCli.h"
+#include "download/Servidor.h"
+#include "download/gui/Transferencia.h"
 #include "platform/ConsoleMessages.h"
+#include "platform/NetworkDownloader.h"
 #include "ui/gui/Arranque.h"
 #include "ui/CarpetaDatos.h"
 #include "ui/gui/Principal.h"
@@ -40,6 +45,8 @@ struct Opciones {
     std::optional<int> imprimirPdf;  // record of the peña to print
     QString ficheroPdf;
     std::optional<QString> papel, x, y;
+    QString servidor;
+    bool descargar = false;
     QString error;
 };
 
@@ -57,6 +64,11 @@ const char kAyuda[] =
     "                         salida estándar), sin abrir ventanas\n"
     "  --importar-csv FICHERO sustituye los sorteos guardados por los de FICHERO (CSV; - para\n"
     "                         la entrada estándar); el archivo anterior queda en numeros.bak\n"
+    "  --descargar            baja los sorteos nuevos, comprueba las peñas y baja el informe\n"
+    "                         del último sorteo, sin abrir ventanas\n"
+    "  --servidor HOST[:PUERTO]\n"
+    "                         conecta con ese servidor en lugar del de Loterías y Apuestas\n"
+    "                         (también con la variable BRINDEL_SERVIDOR)\n"
     "  --captura FICHERO.png  guarda una imagen de la ventana principal y termina\n"
     "  --pestana N            con --captura: pestaña 0 a 3 (General, Sorteos, Gestor de\n"
     "                         peñas, Estadísticas)\n"
@@ -121,6 +133,13 @@ Opciones leeOpciones(int argc, char** argv, const QString& inicio) {
             o.x = QString::fromLocal8Bit(argv[++i]);
         } else if (a == QLatin1String("--y") && hayValor) {
             o.y = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == QLatin1String("--descargar")) {
+            o.descargar = true;
+        } else if (a == QLatin1String("--servidor") && hayValor) {
+            o.servidor = QString::fromLocal8Bit(argv[++i]);
+            if (o.servidor.isEmpty()) {
+                o.error = QStringLiteral("--servidor necesita HOST o HOST:PUERTO.");
+            }
         } else if (a == QLatin1String("--historico")) {
             o.historico = true;
         } else if (a == QLatin1String("--solo-premios")) {
@@ -142,6 +161,7 @@ QString carpeta(const Opciones& o, QString* error) {
 int comprobar(const Opciones& o, int argc, char** argv);
 int csv(const Opciones& o, const QString& inicio, int argc, char** argv);
 int imprimirPdf(const Opciones& o, const QString& inicio, int argc, char** argv);
+int descargar(const Opciones& o, const Servidor& servidor, int argc, char** argv);
 
 }  // namespace
 
@@ -172,6 +192,15 @@ int main(int argc, char** argv) {
     if (o.comprobar) {
         return comprobar(o, argc, argv);
     }
+    QString errorServidor;
+    const std::optional<Servidor> servidor = servidorElegido(o.servidor, &errorServidor);
+    if (!servidor) {
+        err << errorServidor << "\n";
+        return 2;
+    }
+    if (o.descargar) {
+        return descargar(o, *servidor, argc, argv);
+    }
     if (!o.exportarCsv.isEmpty() || !o.importarCsv.isEmpty()) {
         return csv(o, inicio, argc, argv);
     }
@@ -195,13 +224,19 @@ int main(int argc, char** argv) {
     QtDesktopService desktop;
     QtFileDialogService fileDialogs;
     QtPrintDialogService printDialogs;
+    NetworkFileDownloader downloader;
     Services services{&clock, &messages, &desktop, &fileDialogs};
     services.printDialogs = &printDialogs;
+    // The screenshot fetches nothing.
+    if (o.captura.isEmpty()) {
+        services.downloader = &downloader;
+    }
 
     QString error;
     const QString dir = carpeta(o, &error);
     AppState state;
     Principal principal(state, services);
+    principal.transferencia()->setServidor(*servidor);
     ventanas.setParent(&principal);
     fileDialogs.setParent(&principal);
     if (!error.isEmpty()) {
@@ -218,8 +253,11 @@ int main(int argc, char** argv) {
         principal.tabs()->setCurrentIndex(o.pestana);
         principal.setAttribute(Qt::WA_DontShowOnScreen);
         principal.show();
-        QApplication::processEvents();
-        const bool ok = principal.grab().save(QDir(inicio).absoluteFilePath(o.captura));
+        // The report document is painted by a background renderer: give it a moment.
+        QEventLoop espera;
+        QTimer::singleShot(400, &espera, &QEventLoop::quit);
+        espera.exec();
+        const bool ok = principal.grab().save(o.captura);
         if (!ok) {
             err << "No se puede guardar la imagen " << o.captura << "\n";
         }
@@ -337,6 +375,29 @@ int imprimirPdf(const Opciones& o, const QString& inicio, int argc, char** argv)
     const int r = impresion::ejecutaImprimirPdf(state, p, err);
     state.cierra();
     return r;
+}
+
+int descargar(const Opciones& o, const Servidor& servidor, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Brindel"));
+    QTextStream err(stderr);
+    SalidaEstandar salida;
+    QTextStream out(&salida);
+    QString error;
+    const QString dir = carpeta(o, &error);
+    if (!error.isEmpty()) {
+        err << error << "\n";
+    }
+    AppState state;
+    state.abre(dir);
+    SystemClock clock;
+    ConsoleMessageService messages;
+    NetworkFileDownloader downloader;
+    Services services{&clock, &messages};
+    services.downloader = &downloader;
+    const int estado = ejecutaDescargar(state, services, servidor, out, err);
+    state.cierra();
+    return estado;
 }
 
 }  // namespace

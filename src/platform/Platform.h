@@ -4,9 +4,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QStringList>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 // The services of the desktop that behaviour depends on. Windows and logic reach the desktop
 // only through these, so tests can replace each with a double.
@@ -18,7 +20,7 @@ public:
     QDate today() const { return now().date(); }
 };
 
-enum class MessageIcon { Information, Warning, Critical, Question };
+enum class MessageIcon { Information, Warning, Critical, Question, NoIcon };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
@@ -55,6 +57,17 @@ public:
     // Downloads `url` into the file `path`, waiting a bounded time. The file is replaced only
     // by a complete answer; on failure it is left as it was and `error` says why.
     virtual bool download(const QUrl& url, const QString& path, QString* error = nullptr) = 0;
+    // The same without waiting: returns at once and calls `done` (true when the file was
+    // replaced) on this thread once the download has ended, unless `context` is gone by then.
+    // By default it waits for download() and calls `done` before returning.
+    virtual void downloadAsync(const QUrl& url, const QString& path, QObject* context,
+                               std::function<void(bool)> done) {
+        const QPointer<QObject> guard(context);
+        const bool ok = download(url, path);
+        if (done && (!context || guard)) {
+            done(ok);
+        }
+    }
 };
 
 class QPagedPaintDevice;

@@ -25,6 +25,7 @@ MessageAnswer QtMessageService::show(const QString& text, const QString& title, 
         case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
         case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
         case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::NoIcon: box.setIcon(QMessageBox::NoIcon); break;
     }
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -41,8 +41,6 @@ LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
         QStringLiteral("ONLAE= Organización Nacional de Loterías y Apuestas del Estado."));
     picture2_->setCursor(Qt::PointingHandCursor);
     picture2_->installEventFilter(this);
-    // The download does not exist yet: the logo stays disabled until it does.
-    picture2_->setEnabled(false);
 
     label4_ = new QLabel(QStringLiteral("Estado de la transferencia:"), this);
     label4_->setObjectName(QStringLiteral("Label4"));
@@ -88,8 +86,6 @@ LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
     command6_->setObjectName(QStringLiteral("Command6"));
     command6_->setGeometry(kMargen + 6, 440, kAnchoTexto - 12, 26);
     connect(command6_, &QPushButton::clicked, this, &LeftPanel::mensajePedido);
-    // The news window does not exist yet: its button stays disabled until it does.
-    command6_->setEnabled(false);
 
     picture1_ = new QLabel(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -120,6 +116,24 @@ QString LeftPanel::downloadCount() const {
 
 void LeftPanel::setDownloadCount(const QString& text) {
     label19_->setText(text);
+    // The download counts its draws up one by one inside a single tick.
+    label19_->repaint();
+}
+
+void LeftPanel::setEstado(const QString& text) {
+    label6_->setText(text);
+}
+
+void LeftPanel::setDatos(const QString& text) {
+    label58_->setText(text);
+}
+
+void LeftPanel::setProgreso(int value) {
+    progressBar1_->setValue(value);
+}
+
+void LeftPanel::setLogoPulsado(bool pulsado) {
+    picture2_->setPixmap(logos::operador(picture2_->size(), pulsado));
 }
 
 bool LeftPanel::eventFilter(QObject* watched, QEvent* event) {

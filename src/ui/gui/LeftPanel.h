@@ -20,6 +20,12 @@ public:
     // starts the prize blink while it is not empty.
     QString downloadCount() const;
     void setDownloadCount(const QString& text);
+    // The download's status as values: Label6, Label58 and ProgressBar1.
+    void setEstado(const QString& text);
+    void setDatos(const QString& text);
+    void setProgreso(int value);
+    // The logo's second picture, or its first again.
+    void setLogoPulsado(bool pulsado);
 
 signals:
     void descargaPedida();

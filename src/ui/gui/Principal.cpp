@@ -15,6 +15,8 @@
 
 #include "archive/gui/EstadisticasTab.h"
 #include "checking/gui/ResultsView.h"
+#include "download/gui/SorteosTab.h"
+#include "download/gui/Transferencia.h"
 #include "penas/gui/GestorTab.h"
 #include "penas/gui/PenaTotalsBox.h"
 #include "platform/Direcciones.h"
@@ -23,7 +25,6 @@
 #include "ui/gui/GeneralTab.h"
 #include "ui/gui/LeftPanel.h"
 #include "ui/gui/Logos.h"
-#include "ui/gui/PestanaSorteos.h"
 #include "ui/gui/Twips.h"
 
 Principal::Principal(AppState& state, Services services, QWidget* parent)
@@ -60,15 +61,24 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     general_ = new GeneralTab(results_);
     gestor_ = new GestorTab(state_, services_);
     estadisticas_ = new EstadisticasTab(state_, services_);
+    transferencia_ = new Transferencia(state_, services_, this);
     sstab1_->addTab(general_, QStringLiteral("General"));
-    sstab1_->addTab(new PestanaSorteos(state_), QStringLiteral("Sorteos"));
+    sstab1_->addTab(transferencia_->pestana(), QStringLiteral("Sorteos"));
     sstab1_->addTab(gestor_, QStringLiteral("Gestor de peñas"));
     sstab1_->addTab(estadisticas_, QStringLiteral("Estadísticas"));
     totales_ = new PenaTotalsBox;
     panel_->setSumaAciertos(totales_);
 
-    connect(sstab1_, &QTabWidget::currentChanged, this, [this] { results_->paraparpadeo(); });
-    connect(general_, &GeneralTab::escalaCambiada, this, [this] { refrescar(); });
+    connect(sstab1_, &QTabWidget::currentChanged, this, [this](int indice) {
+        results_->paraparpadeo();
+        transferencia_->pestanaSeleccionada(indice);
+    });
+    connect(general_, &GeneralTab::escalaCambiada, this, [this] {
+        // At 3 the end of a download sets the scroll bar after its own check.
+        if (transferencia_->progreso() != 3) {
+            refrescar();
+        }
+    });
     connect(general_, &GeneralTab::historicoPulsado, this, [this] {
         panel_->setDownloadCount(QString());
         refrescar();
@@ -88,6 +98,10 @@ Principal::Principal(AppState& state, Services services, QWidget* parent)
     });
     connect(estadisticas_, &EstadisticasTab::sorteoEliminado, this, &Principal::resumen);
     connect(estadisticas_, &EstadisticasTab::penasReseteadas, this, &Principal::resumen);
+    connect(transferencia_, &Transferencia::listasorteosPedido, estadisticas_,
+            &EstadisticasTab::listasorteos);
+    connect(panel_, &LeftPanel::descargaPedida, transferencia_, &Transferencia::empieza);
+    connect(panel_, &LeftPanel::mensajePedido, transferencia_, &Transferencia::muestraNoticias);
     connect(panel_, &LeftPanel::correoPedido, this,
             [this] { openLink(services_, urlCorreoSoporte()); });
 
@@ -102,11 +116,11 @@ void Principal::creaMenus() {
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    auto sinHacer = [](QAction* a) { a->setEnabled(false); };
 
     QMenu* general = menuBar()->addMenu(QStringLiteral("General"));
     general->setObjectName(QStringLiteral("MenuGeneral"));
-    sinHacer(accion(general, "Baja", QStringLiteral("Bajar Sorteos nuevos")));
+    connect(accion(general, "Baja", QStringLiteral("Bajar Sorteos nuevos")), &QAction::triggered,
+            transferencia_, &Transferencia::empieza);
     connect(accion(general, "Crearp", QStringLiteral("Crear peña nueva")), &QAction::triggered,
             this, [this] { gestor_->creaPenaNueva(); });
     connect(accion(general, "borrpe",
@@ -163,7 +177,8 @@ void Principal::creaMenus() {
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
     ayuda->setObjectName(QStringLiteral("MenuAyuda"));
-    sinHacer(accion(ayuda, "Leer", QStringLiteral("Leer mensaje del Jefe")));
+    connect(accion(ayuda, "Leer", QStringLiteral("Leer mensaje del Jefe")), &QAction::triggered,
+            transferencia_, &Transferencia::muestraNoticias);
     connect(accion(ayuda, "web", QStringLiteral("Web del programa")), &QAction::triggered, this,
             [this] { openLink(services_, urlWebPrograma()); });
     connect(accion(ayuda, "acerca", QStringLiteral("Acerca de...")), &QAction::triggered, this,
@@ -184,10 +199,13 @@ void Principal::carga(const QString& folder) {
     state_.abre(folder);
     // Taken before the views run: the draw list may set an unusable archive aside.
     avisoCarpeta_ = state_.avisoCarpeta();
+    transferencia_->abrePaginas();
     resumen();
     refrescar();
+    transferencia_->leeinforme(1);
     results_->seleccionaVista(0);
     cargada_ = true;
+    transferencia_->compruebanoticias();
 }
 
 void Principal::resumen() {
@@ -208,6 +226,14 @@ Controles Principal::controles() const {
 void Principal::refrescar() {
     results_->compruebasencillas(general_->numeroSorteos(), controles());
     estadisticas_->listasorteos();
+}
+
+void Principal::compruebasencillas(int n) {
+    results_->compruebasencillas(n, controles());
+}
+
+void Principal::setSorteosAVer(int n) {
+    general_->setNumeroSorteos(n);
 }
 
 void Principal::compruebaElMasNuevo() {

@@ -17,6 +17,7 @@ class LeftPanel;
 class PenaTotalsBox;
 class ResultsView;
 struct Controles;
+class Transferencia;
 
 // The main window: left panel, the four tabs and the menus. It runs the start-up, the
 // activation and the exit, and the shared rebuilds `resumen` and `refrescar`.
@@ -41,6 +42,11 @@ public:
     void resumen();
     // Rebuilds the results views for the HScroll1 newest draws, then the draw list.
     void refrescar();
+    // The check of the `n` newest draws with the General tab's filters (it goes on to the
+    // multiple bets).
+    void compruebasencillas(int n);
+    // Moves HScroll1 to `n`, as the user would.
+    void setSorteosAVer(int n);
 
     int sorteosjugados() const { return sorteosjugados_; }
     int activaciones() const { return activaciones_; }
@@ -54,6 +60,8 @@ public:
     LeftPanel* panel() const { return panel_; }
     // The about box, while it is open.
     Acercade* acercade() const;
+    // The download, the prize report of tab 1 and the news window.
+    Transferencia* transferencia() const { return transferencia_; }
 
     // Called instead of ending the process (tests, the screenshot command).
     void setAlSalir(std::function<void()> f) { alSalir_ = std::move(f); }
@@ -82,6 +90,7 @@ private:
     ResultsView* results_ = nullptr;
     LeftPanel* panel_ = nullptr;
     PenaTotalsBox* totales_ = nullptr;
+    Transferencia* transferencia_ = nullptr;
     Resumen resumen_;
     int sorteosjugados_ = 0;
     int activaciones_ = 0;

@@ -86,7 +86,6 @@ private slots:
     void numeroDeSorteosConTecladoYRueda();
     void enlaceQueNoSeAbre_data();
     void enlaceQueNoSeAbre();
-    void controlesPendientesDesactivados();
     void graficoDelPanelSinDatos_data();
     void graficoDelPanelSinDatos();
 };
@@ -154,7 +153,7 @@ void TstPrincipal::menus() {
         bool enabled;
     };
     const Entrada entradas[] = {
-        {"Baja", "Bajar Sorteos nuevos", false},
+        {"Baja", "Bajar Sorteos nuevos", true},
         {"Crearp", "Crear peña nueva", true},
         {"borrpe", "Borrar sorteos almacenados/Reset aciertos peñas", true},
         {"sen", "Sencillas", true},
@@ -176,7 +175,7 @@ void TstPrincipal::menus() {
         {"ultimo", "Pestaña Último sorteo", true},
         {"Gestor", "Pestaña Gestor de peñas", true},
         {"esta", "Pestaña Estadísticas", true},
-        {"Leer", "Leer mensaje del Jefe", false},
+        {"Leer", "Leer mensaje del Jefe", true},
         {"web", "Web del programa", true},
         {"acerca", "Acerca de...", true},
     };
@@ -580,24 +579,6 @@ void TstPrincipal::enlaceQueNoSeAbre() {
     QCOMPARE(v.fakes.messages.boxes.size(), 1);
     QVERIFY2(v.fakes.messages.boxes[0].text.contains(direccion),
              qPrintable(v.fakes.messages.boxes[0].text));
-}
-
-void TstPrincipal::controlesPendientesDesactivados() {
-    TempData dir;
-    dir.writePenas({penaSencilla(QStringLiteral("UNO"), QStringLiteral("Todos"), QDate(2014, 1, 7),
-                                 {{1, 2, 3, 4, 5, 1, 2}})});
-    Ventana v(dir.path());
-    v.w->show();
-    // "Ver mensaje" and the operator's logo do nothing yet.
-    for (const char* nombre : {"Command6", "Picture2"}) {
-        QVERIFY2(!v.find<QWidget>(QLatin1String(nombre))->isEnabled(), nombre);
-    }
-    QSignalSpy descarga(v.w->panel(), &LeftPanel::descargaPedida);
-    QSignalSpy mensaje(v.w->panel(), &LeftPanel::mensajePedido);
-    QTest::mouseClick(v.find<QWidget>(QStringLiteral("Picture2")), Qt::LeftButton);
-    QTest::mouseClick(v.find<QWidget>(QStringLiteral("Command6")), Qt::LeftButton);
-    QCOMPARE(descarga.size(), 0);
-    QCOMPARE(mensaje.size(), 0);
 }
 
 void TstPrincipal::graficoDelPanelSinDatos_data() {
