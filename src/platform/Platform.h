@@ -24,6 +24,12 @@ enum class MessageIcon { Information, Warning, Critical, Question, NoIcon };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
+// The machine's clock.
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
 class MessageService {
 public:
     virtual ~MessageService() = default;

@@ -7,10 +7,6 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-QDateTime SystemClock::now() const {
-    return QDateTime::currentDateTime();
-}
-
 MessageAnswer QtMessageService::show(const QString& text, const QString& title, MessageIcon icon,
                                      MessageButtons buttons) {
     // Parent the box to whatever window is active, so closing it gives the focus back there.

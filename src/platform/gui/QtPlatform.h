@@ -4,11 +4,6 @@
 
 class QWidget;
 
-class SystemClock : public Clock {
-public:
-    QDateTime now() const override;
-};
-
 class QtMessageService : public MessageService {
 public:
     // Boxes are centred on `parent` when it is shown.
