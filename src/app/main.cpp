@@ -129,4 +129,3 @@ int main(int argc, char** argv) {
     }
     return app.exec();
 }
-

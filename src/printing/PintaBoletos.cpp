@@ -1,5 +1,7 @@
 #include "printing/PintaBoletos.h"
 
+#include "ui/Figuras.h"
+
 #include <cmath>
 
 #include <QFont>
@@ -28,22 +30,7 @@ QFont fuente(double puntos, bool negrita) {
 }
 
 QPainterPath estrella(const QRectF& r) {
-    QPainterPath path;
-    const QPointF c = r.center();
-    const double exterior = std::min(r.width(), r.height()) / 2;
-    const double interior = exterior * 0.45;
-    for (int i = 0; i < 10; ++i) {
-        const double radio = i % 2 == 0 ? exterior : interior;
-        const double angulo = -M_PI / 2 + i * M_PI / 5;
-        const QPointF p(c.x() + radio * std::cos(angulo), c.y() + radio * std::sin(angulo));
-        if (i == 0) {
-            path.moveTo(p);
-        } else {
-            path.lineTo(p);
-        }
-    }
-    path.closeSubpath();
-    return path;
+    return figuras::estrella(r.center(), std::min(r.width(), r.height()) / 2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/Texto1252.h"
 #include "download/Noticias.h"
 #include "platform/Direcciones.h"
+#include "ui/Figuras.h"
 #include "ui/gui/Logos.h"
 #include "ui/gui/Twips.h"
 
@@ -70,7 +71,7 @@ QPixmap hojaDeNoticias(const QSize& size) {
     // The star over the sheet's corner.
     p.setPen(QPen(QColor(150, 110, 0), 1));
     p.setBrush(QColor(255, 210, 0));
-    p.drawPath(logos::estrella(QPointF(hoja.right() - 6, hoja.top() - 2), 15));
+    p.drawPath(figuras::estrella(QPointF(hoja.right() - 6, hoja.top() - 2), 15));
     return pm;
 }
 

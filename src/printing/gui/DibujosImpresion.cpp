@@ -37,13 +37,7 @@ void flecha(QPainter& p, QPointF a, QPointF b, qreal punta, bool dosPuntas) {
 }  // namespace
 
 QIcon iconoImprimir() {
-    QIcon icono;
-    for (int lado : {24, 48}) {
-        QPixmap pm(lado, lado);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lado / 24.0, lado / 24.0);
+    return iconoDibujado(24, [](QPainter& p) {
         // The ticket coming out of the top, with a cross in a box.
         p.setPen(QPen(azul(), 1.0));
         p.setBrush(QColor(255, 253, 244));
@@ -70,10 +64,7 @@ QIcon iconoImprimir() {
         p.drawRect(QRectF(5, 16.4, 14, 1.4));
         p.setBrush(QColor(120, 230, 120));
         p.drawEllipse(QRectF(18, 11, 2, 2));
-        p.end();
-        icono.addPixmap(pm);
-    }
-    return icono;
+    });
 }
 
 QPixmap instruccionesImpresion(const QSize& size, qreal dpr) {

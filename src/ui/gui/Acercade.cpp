@@ -8,6 +8,7 @@
 
 #include "platform/Direcciones.h"
 #include "platform/OpenLink.h"
+#include "ui/Figuras.h"
 #include "ui/VersionSistema.h"
 #include "ui/gui/Logos.h"
 #include "ui/gui/Twips.h"
@@ -89,7 +90,7 @@ void Acercade::paintEvent(QPaintEvent*) {
     const QPointF puntos[] = {{150, 22}, {232, 60}, {260, 18}, {190, 112}, {118, 130}};
     for (int i = 0; i < 5; ++i) {
         p.setBrush(QColor(255, 210, 0, 60 + 30 * i));
-        p.drawPath(logos::estrella(puntos[i], 4 + i % 3));
+        p.drawPath(figuras::estrella(puntos[i], 4 + i % 3));
     }
 
     // The program's ball, its name and version.

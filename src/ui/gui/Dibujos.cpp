@@ -1,11 +1,13 @@
 #include "ui/gui/Dibujos.h"
 
 #include <cmath>
+#include <functional>
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include "ui/Figuras.h"
 #include "ui/gui/Logos.h"
 
 namespace dibujos {
@@ -24,20 +26,46 @@ QColor tinta() {
 }
 
 QPainterPath estrella(const QRectF& r) {
-    return logos::estrella(r.center(), std::min(r.width(), r.height()) / 2.0);
+    return figuras::estrella(r.center(), std::min(r.width(), r.height()) / 2.0);
 }
 
-namespace {
-
-// A small ticket with a round badge, the base of both shortcut icons.
-QIcon iconoBoleto(const QColor& insignia, bool mas) {
+QIcon iconoDibujado(int unidades, const std::function<void(QPainter&)>& dibuja) {
     QIcon icono;
-    for (int lado : {24, 48}) {
+    for (int lado : {unidades, 2 * unidades}) {
         QPixmap pm(lado, lado);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lado / 24.0, lado / 24.0);
+        p.scale(lado / double(unidades), lado / double(unidades));
+        dibuja(p);
+        p.end();
+        icono.addPixmap(pm);
+    }
+    return icono;
+}
+
+namespace {
+
+// The round badge in the lower right corner of a 24-unit icon: a red cross or a green plus.
+void pintaInsignia(QPainter& p, const QColor& color, bool mas) {
+    const QRectF disco(11.5, 11.5, 11.5, 11.5);
+    p.setPen(QPen(Qt::white, 1.2));
+    p.setBrush(color);
+    p.drawEllipse(disco);
+    p.setPen(QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = disco.center();
+    if (mas) {
+        p.drawLine(QPointF(c.x() - 3, c.y()), QPointF(c.x() + 3, c.y()));
+        p.drawLine(QPointF(c.x(), c.y() - 3), QPointF(c.x(), c.y() + 3));
+    } else {
+        p.drawLine(QPointF(c.x() - 2.4, c.y() - 2.4), QPointF(c.x() + 2.4, c.y() + 2.4));
+        p.drawLine(QPointF(c.x() + 2.4, c.y() - 2.4), QPointF(c.x() - 2.4, c.y() + 2.4));
+    }
+}
+
+// A small ticket with a round badge, the base of both shortcut icons.
+QIcon iconoBoleto(const QColor& insignia, bool mas) {
+    return iconoDibujado(24, [&](QPainter& p) {
         const QRectF boleto(2.5, 1.5, 14, 19);
         p.setPen(QPen(azul(), 1.2));
         p.setBrush(QColor(255, 253, 244));
@@ -52,35 +80,14 @@ QIcon iconoBoleto(const QColor& insignia, bool mas) {
         p.setPen(QPen(tinta(), 1.3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(8.4, 8), QPointF(11.6, 11.4));
         p.drawLine(QPointF(11.6, 8), QPointF(8.4, 11.4));
-        const QRectF disco(11.5, 11.5, 11.5, 11.5);
-        p.setPen(QPen(Qt::white, 1.2));
-        p.setBrush(insignia);
-        p.drawEllipse(disco);
-        p.setPen(QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap));
-        const QPointF c = disco.center();
-        if (mas) {
-            p.drawLine(QPointF(c.x() - 3, c.y()), QPointF(c.x() + 3, c.y()));
-            p.drawLine(QPointF(c.x(), c.y() - 3), QPointF(c.x(), c.y() + 3));
-        } else {
-            p.drawLine(QPointF(c.x() - 2.4, c.y() - 2.4), QPointF(c.x() + 2.4, c.y() + 2.4));
-            p.drawLine(QPointF(c.x() + 2.4, c.y() - 2.4), QPointF(c.x() - 2.4, c.y() + 2.4));
-        }
-        p.end();
-        icono.addPixmap(pm);
-    }
-    return icono;
+        pintaInsignia(p, insignia, mas);
+    });
 }
 
 // A sheet of results, rows of balls ending in a star, with a round badge: the base of the
 // icons of the draw archive.
 QIcon iconoHoja(const QColor& insignia, bool mas) {
-    QIcon icono;
-    for (int lado : {24, 48}) {
-        QPixmap pm(lado, lado);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lado / 24.0, lado / 24.0);
+    return iconoDibujado(24, [&](QPainter& p) {
         p.setPen(QPen(azul(), 1.2));
         p.setBrush(QColor(255, 253, 244));
         p.drawRoundedRect(QRectF(1.5, 2.5, 18, 16), 2, 2);
@@ -93,25 +100,10 @@ QIcon iconoHoja(const QColor& insignia, bool mas) {
             }
             p.setPen(QPen(QColor(150, 110, 0), 0.5));
             p.setBrush(amarillo());
-            p.drawPath(logos::estrella(QPointF(16, y), 1.9));
+            p.drawPath(figuras::estrella(QPointF(16, y), 1.9));
         }
-        const QRectF disco(11.5, 11.5, 11.5, 11.5);
-        p.setPen(QPen(Qt::white, 1.2));
-        p.setBrush(insignia);
-        p.drawEllipse(disco);
-        p.setPen(QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap));
-        const QPointF c = disco.center();
-        if (mas) {
-            p.drawLine(QPointF(c.x() - 3, c.y()), QPointF(c.x() + 3, c.y()));
-            p.drawLine(QPointF(c.x(), c.y() - 3), QPointF(c.x(), c.y() + 3));
-        } else {
-            p.drawLine(QPointF(c.x() - 2.4, c.y() - 2.4), QPointF(c.x() + 2.4, c.y() + 2.4));
-            p.drawLine(QPointF(c.x() + 2.4, c.y() - 2.4), QPointF(c.x() - 2.4, c.y() + 2.4));
-        }
-        p.end();
-        icono.addPixmap(pm);
-    }
-    return icono;
+        pintaInsignia(p, insignia, mas);
+    });
 }
 
 }  // namespace
@@ -131,13 +123,7 @@ QIcon iconoCrear() {
 }
 
 QIcon iconoDado() {
-    QIcon icono;
-    for (int lado : {16, 32}) {
-        QPixmap pm(lado, lado);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lado / 16.0, lado / 16.0);
+    return iconoDibujado(16, [](QPainter& p) {
         p.setPen(QPen(QColor(120, 20, 30), 1));
         p.setBrush(QColor(220, 40, 50));
         p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
@@ -147,10 +133,7 @@ QIcon iconoDado() {
         for (const QPointF& c : puntos) {
             p.drawEllipse(c, 1.4, 1.4);
         }
-        p.end();
-        icono.addPixmap(pm);
-    }
-    return icono;
+    });
 }
 
 void pintaMarca(QPainter& p, const QRectF& casilla) {

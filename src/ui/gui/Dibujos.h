@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QRect>
+#include <functional>
 
 // The artwork of the peña windows, drawn in code so it stays sharp at any screen scale.
 namespace dibujos {
@@ -23,6 +24,10 @@ QIcon iconoAnadirSorteos();
 
 // A die, for "Aleatorio".
 QIcon iconoDado();
+
+// An icon drawn by `dibuja` on a square of `unidades` × `unidades`, at that size and at twice
+// it for dense screens.
+QIcon iconoDibujado(int unidades, const std::function<void(QPainter&)>& dibuja);
 
 // A five-pointed star centred in `r`.
 QPainterPath estrella(const QRectF& r);

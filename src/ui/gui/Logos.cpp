@@ -1,5 +1,7 @@
 #include "ui/gui/Logos.h"
 
+#include "ui/Figuras.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,22 +9,6 @@
 #include <QtMath>
 
 namespace logos {
-
-QPainterPath estrella(QPointF centro, double radio) {
-    QPainterPath path;
-    for (int i = 0; i < 10; ++i) {
-        const double r = (i % 2 == 0) ? radio : radio * 0.42;
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const QPointF p(centro.x() + r * std::cos(a), centro.y() + r * std::sin(a));
-        if (i == 0) {
-            path.moveTo(p);
-        } else {
-            path.lineTo(p);
-        }
-    }
-    path.closeSubpath();
-    return path;
-}
 
 QPixmap operador(const QSize& size, bool pulsado) {
     QPixmap pm(size);
@@ -59,8 +45,8 @@ QPixmap operador(const QSize& size, bool pulsado) {
     p.setBrush(QColor(255, 210, 0));
     for (int i = 0; i < 5; ++i) {
         const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-        p.drawPath(estrella(QPointF(c.x() + d * 0.3 * std::cos(a), c.y() + d * 0.3 * std::sin(a)),
-                            d * 0.11));
+        p.drawPath(figuras::estrella(
+            QPointF(c.x() + d * 0.3 * std::cos(a), c.y() + d * 0.3 * std::sin(a)), d * 0.11));
     }
 
     // Each text takes the largest size up to its own that fits its place.
@@ -116,7 +102,7 @@ QPixmap icono(int side) {
     p.setBrush(g);
     p.drawEllipse(c, side * 0.47, side * 0.47);
     p.setBrush(QColor(255, 210, 0));
-    p.drawPath(estrella(c, side * 0.3));
+    p.drawPath(figuras::estrella(c, side * 0.3));
     return pm;
 }
 

@@ -7,9 +7,6 @@
 // Pictures drawn in code, so the program ships no bitmaps.
 namespace logos {
 
-// A five-pointed star, point up, of outer radius `radio`.
-QPainterPath estrella(QPointF centro, double radio);
-
 // The download button: the operator's emblem; `pulsado` gives the pressed look.
 QPixmap operador(const QSize& size, bool pulsado);
 // A small envelope for the contact link.
