@@ -13,6 +13,9 @@
 
 namespace {
 
+using paginas::fixture;
+using paginas::leeFixture;
+
 const QString kBuscando = QStringLiteral("BUSCANDO SORTEOS");
 const QString kAnalizando = QStringLiteral("ANALIZANDO DATOS");
 const QString kDatosCorruptos = QStringLiteral(
@@ -27,15 +30,6 @@ const QString kTarda =
 
 const QDate kUltimo(2014, 2, 14);  // the newest draw of the example pages
 const QByteArray kDocumento = "/documentos/euromillones/2014/acta_euromillones_20140214.pdf";
-
-QString fixture(const QString& name) {
-    return QStringLiteral(BRINDEL_FIXTURES "/download/") + name;
-}
-
-QByteArray leeFixture(const QString& name) {
-    QFile f(fixture(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The window's side of a download, recorded; the checking is the real one.
 class AnfitrionPrueba : public AnfitrionDescarga {
@@ -147,20 +141,6 @@ struct Banco {
         return out;
     }
 };
-
-QList<Sorteo> archivoHasta(QDate ultimo) {
-    // The archive's draws are the page's own, so the old ones match.
-    QList<Sorteo> out;
-    const QList<paginas::SorteoPagina> lista = paginas::sorteosEntre(QDate(2013, 12, 1), ultimo);
-    for (auto it = lista.crbegin(); it != lista.crend(); ++it) {
-        QList<int> n(it->numeros.begin(), it->numeros.end());
-        std::sort(n.begin(), n.end());
-        const int e1 = std::min(it->estrellas[0], it->estrellas[1]);
-        const int e2 = std::max(it->estrellas[0], it->estrellas[1]);
-        out << sorteo(it->fecha, {n[0], n[1], n[2], n[3], n[4]}, {e1, e2});
-    }
-    return out;
-}
 
 }  // namespace
 

@@ -10,26 +10,11 @@
 
 namespace {
 
+using paginas::fixture;
+using paginas::leeFixture;
+
 const QDate kUltimo(2014, 2, 14);
 const QByteArray kDocumento = "/documentos/euromillones/2014/acta_euromillones_20140214.pdf";
-
-QByteArray leeFixture(const QString& name) {
-    QFile f(QStringLiteral(BRINDEL_FIXTURES "/download/") + name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QList<Sorteo> archivoHasta(QDate ultimo) {
-    QList<Sorteo> out;
-    const QList<paginas::SorteoPagina> lista = paginas::sorteosEntre(QDate(2013, 12, 1), ultimo);
-    for (auto it = lista.crbegin(); it != lista.crend(); ++it) {
-        QList<int> n(it->numeros.begin(), it->numeros.end());
-        std::sort(n.begin(), n.end());
-        out << sorteo(it->fecha, {n[0], n[1], n[2], n[3], n[4]},
-                      {std::min(it->estrellas[0], it->estrellas[1]),
-                       std::max(it->estrellas[0], it->estrellas[1])});
-    }
-    return out;
-}
 
 void preparaOperador(OperadorLocal& operador) {
     QVERIFY(operador.escucha());

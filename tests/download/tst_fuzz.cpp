@@ -13,10 +13,8 @@
 
 namespace {
 
-QByteArray leeFixture(const QString& name) {
-    QFile f(QStringLiteral(BRINDEL_FIXTURES "/download/") + name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using paginas::fixture;
+using paginas::leeFixture;
 
 QByteArray comoWww(const QByteArray& cuerpo) {
     return '"' + paginas::respuestaHttp(cuerpo) + "\"\r\n";

@@ -8,17 +8,11 @@
 
 namespace {
 
+using paginas::fixture;
+using paginas::leeFixture;
+
 const QString kDocumentoOperador = QStringLiteral(
     "http://www.loteriasyapuestas.es/documentos/euromillones/2014/acta_euromillones_20140214.pdf");
-
-QString fixture(const QString& name) {
-    return QStringLiteral(BRINDEL_FIXTURES "/download/") + name;
-}
-
-QByteArray leeFixture(const QString& name) {
-    QFile f(fixture(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray comoWww(const QByteArray& cuerpo) {
     return '"' + paginas::respuestaHttp(cuerpo) + "\"\r\n";

@@ -1,7 +1,11 @@
 #include "PaginasOperador.h"
 
+#include <QFile>
 #include <QLocale>
 
+#include <algorithm>
+
+#include "TestSupport.h"
 #include "data/Fechas.h"
 #include "data/Juego.h"
 #include "data/Texto1252.h"
@@ -258,4 +262,26 @@ QByteArray respuestaHttp(const QByteArray& cuerpo, int codigo, const QByteArray&
            "\r\nConnection: close\r\n\r\n" + cuerpo;
 }
 
+QString fixture(const QString& name) {
+    return QStringLiteral(BRINDEL_FIXTURES "/download/") + name;
+}
+
+QByteArray leeFixture(const QString& name) {
+    QFile f(fixture(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 }  // namespace paginas
+
+QList<Sorteo> archivoHasta(QDate ultimo) {
+    QList<Sorteo> out;
+    const QList<paginas::SorteoPagina> lista = paginas::sorteosEntre(QDate(2013, 12, 1), ultimo);
+    for (auto it = lista.crbegin(); it != lista.crend(); ++it) {
+        QList<int> n(it->numeros.begin(), it->numeros.end());
+        std::sort(n.begin(), n.end());
+        const int e1 = std::min(it->estrellas[0], it->estrellas[1]);
+        const int e2 = std::max(it->estrellas[0], it->estrellas[1]);
+        out << sorteo(it->fecha, {n[0], n[1], n[2], n[3], n[4]}, {e1, e2});
+    }
+    return out;
+}

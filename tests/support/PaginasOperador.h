@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 // Pages in the form of the operator's web site, built for the tests, the benchmark and the
@@ -46,4 +47,13 @@ QByteArray documentoPdf(const QString& titulo, const QStringList& lineas);
 QByteArray respuestaHttp(const QByteArray& cuerpo, int codigo = 200,
                          const QByteArray& tipo = "text/html; charset=windows-1252");
 
+// The example pages kept in tests/fixtures/download/ and their bytes (empty when missing).
+QString fixture(const QString& name);
+QByteArray leeFixture(const QString& name);
+
 }  // namespace paginas
+
+struct Sorteo;
+// The archive holding the example pages' own draws from December 2013 up to `ultimo`, oldest
+// first, so the draws already stored match the pages.
+QList<Sorteo> archivoHasta(QDate ultimo);

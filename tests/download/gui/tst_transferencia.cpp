@@ -31,30 +31,11 @@
 
 namespace {
 
+using paginas::fixture;
+using paginas::leeFixture;
+
 const QDate kUltimo(2014, 2, 14);
 const QByteArray kDocumento = "/documentos/euromillones/2014/acta_euromillones_20140214.pdf";
-
-QString fixture(const QString& name) {
-    return QStringLiteral(BRINDEL_FIXTURES "/download/") + name;
-}
-
-QByteArray leeFixture(const QString& name) {
-    QFile f(fixture(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QList<Sorteo> archivoHasta(QDate ultimo) {
-    QList<Sorteo> out;
-    const QList<paginas::SorteoPagina> lista = paginas::sorteosEntre(QDate(2013, 12, 1), ultimo);
-    for (auto it = lista.crbegin(); it != lista.crend(); ++it) {
-        QList<int> n(it->numeros.begin(), it->numeros.end());
-        std::sort(n.begin(), n.end());
-        out << sorteo(it->fecha, {n[0], n[1], n[2], n[3], n[4]},
-                      {std::min(it->estrellas[0], it->estrellas[1]),
-                       std::max(it->estrellas[0], it->estrellas[1])});
-    }
-    return out;
-}
 
 // Two numbers and one star of the 14 February draw (2 5 23 24 31 / 3 5): a 2 + 1 prize.
 Pena penaQueGana() {
