@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "archive/Importacion.h"
 #include "data/Fechas.h"
 #include "data/Juego.h"
 #include "download/Pagina.h"
@@ -167,8 +168,9 @@ AnalisisResultados buscasorteos(const QByteArray& bytes, double corte) {
                 std::swap(s.sorteo.numeros[5], s.sorteo.numeros[6]);
             }
             // Only what the archive accepts is stored: a draw with a number or star out of
-            // range (a 0 included) is kept out of it.
-            s.valido = s.valido && enRango && s.sorteo.fecha != 0 && s.sorteo.valoresValidos();
+            // range (a 0 included), repeated, or on a day without draws is kept out of it.
+            s.valido = s.valido && enRango && s.sorteo.fecha != 0 &&
+                       archivo::motivoSorteoInvalido(s.sorteo, nullptr).isEmpty();
             if (s.valido) {
                 ordenanumeros(s.sorteo);
             }

@@ -330,6 +330,8 @@ void TstPaginas::sorteoRechazadoYLosQueSiguen_data() {
     QTest::newRow("number 51") << 1 << QStringLiteral("51") << 2 << false;
     QTest::newRow("star 0") << 2 << QStringLiteral("estrella0") << 1 << false;
     QTest::newRow("star 12") << 2 << QStringLiteral("estrella12") << 1 << false;
+    QTest::newRow("repeated number") << 1 << QStringLiteral("repetido") << 2 << false;
+    QTest::newRow("repeated star") << 2 << QStringLiteral("estrellarepetida") << 1 << false;
     QTest::newRow("not a number") << 1 << QStringLiteral("texto") << 2 << false;
     QTest::newRow("month outside the table") << 1 << QStringLiteral("mes") << 2 << false;
     QTest::newRow("none bad") << -1 << QString() << 4 << true;
@@ -353,6 +355,10 @@ void TstPaginas::sorteoRechazadoYLosQueSiguen() {
             s.estrellas[1] = 0;
         } else if (fallo == QLatin1String("estrella12")) {
             s.estrellas[1] = 12;
+        } else if (fallo == QLatin1String("repetido")) {
+            s.numeros[4] = s.numeros[0];
+        } else if (fallo == QLatin1String("estrellarepetida")) {
+            s.estrellas[1] = s.estrellas[0];
         } else if (fallo == QLatin1String("texto")) {
             s.textos = {"1", "2", "tres", "4", "5", "6", "7"};
         } else if (fallo == QLatin1String("mes")) {
