@@ -17,12 +17,17 @@
 #include "checking/FilasModel.h"
 #include "checking/gui/ResultsView.h"
 #include "data/Fechas.h"
+#include "download/Descarga.h"
+#include "download/Servidor.h"
+#include "download/gui/Infor.h"
+#include "download/gui/Transferencia.h"
 #include "penas/gui/Boleto.h"
 #include "penas/gui/Crea.h"
 #include "penas/gui/Creamenu.h"
 #include "penas/gui/GestorTab.h"
 #include "penas/gui/GraficoAciertos.h"
 #include "platform/Direcciones.h"
+#include "ui/gui/Acercade.h"
 #include "ui/gui/Arranque.h"
 #include "ui/gui/GeneralTab.h"
 #include "ui/gui/LeftPanel.h"
@@ -67,6 +72,8 @@ private slots:
     void primeraVezEnCarpetaVacia();
     void marco();
     void menus();
+    void accionesDeLosMenus_data();
+    void accionesDeLosMenus();
     void resumenConSorteos();
     void parpadeoDelAviso();
     void penasCambiadasAlActivar();
@@ -198,6 +205,116 @@ void TstPrincipal::menus() {
     QCOMPARE(v.w->tabs()->currentIndex(), 1);
     v.w->findChild<QAction*>(QStringLiteral("verprehi"))->trigger();
     QCOMPARE(v.w->tabs()->currentIndex(), 0);
+}
+
+void TstPrincipal::accionesDeLosMenus_data() {
+    QTest::addColumn<QString>("entrada");
+    QTest::addColumn<bool>("antes1");  // Check1 "Histórico" before the entry
+    QTest::addColumn<bool>("antes2");  // Check2 "Ver sólo si hay premio" before the entry
+    QTest::addColumn<int>("pestana");  // the tab shown after it
+    QTest::addColumn<int>("vista");    // 0 simple, 1 multiple, -1 not a view entry
+    QTest::addColumn<bool>("check1");
+    QTest::addColumn<bool>("check2");
+    QTest::addColumn<int>("rebuilds");  // checks run by the entry
+    QTest::addColumn<QString>("efecto");
+
+    // The filter entries go to tab 0, choose the view, then set Check2 and Check1: each
+    // check box that changes rebuilds once.
+    QTest::newRow("sencillas") << "sencillas" << true << false << 0 << 0 << true << false << 0
+                               << "";
+    QTest::newRow("verpremio") << "verpremio" << true << false << 0 << 0 << false << true << 2
+                               << "";
+    QTest::newRow("verhisto") << "verhisto" << false << false << 0 << 0 << true << false << 1 << "";
+    QTest::newRow("verprehi") << "verprehi" << false << false << 0 << 0 << true << true << 2 << "";
+    QTest::newRow("verprehi, already both")
+        << "verprehi" << true << true << 0 << 0 << true << true << 0 << "";
+    QTest::newRow("Multiples") << "Multiples" << false << true << 0 << 1 << false << true << 0
+                               << "";
+    QTest::newRow("verpremiom") << "verpremiom" << false << false << 0 << 1 << false << true << 1
+                                << "";
+    QTest::newRow("verhistom") << "verhistom" << false << true << 0 << 1 << true << false << 2
+                               << "";
+    QTest::newRow("verpreim") << "verpreim" << true << false << 0 << 1 << true << true << 1 << "";
+    QTest::newRow("gene") << "gene" << false << false << 0 << -1 << false << false << 0 << "";
+    QTest::newRow("ultimo") << "ultimo" << false << false << 1 << -1 << false << false << 0 << "";
+    QTest::newRow("Gestor") << "Gestor" << false << false << 2 << -1 << false << false << 0 << "";
+    QTest::newRow("esta") << "esta" << false << false << 3 << -1 << false << false << 0 << "";
+    QTest::newRow("Baja") << "Baja" << false << false << 0 << -1 << false << false << 0
+                          << "descarga";
+    QTest::newRow("Crearp") << "Crearp" << false << false << 2 << -1 << false << false << 0
+                            << "creamenu";
+    QTest::newRow("borrpe") << "borrpe" << false << false << 2 << -1 << false << false << 0
+                            << "borrar";
+    QTest::newRow("exportarCsv") << "exportarCsv" << false << false << 2 << -1 << false << false
+                                 << 0 << "dialogo";
+    QTest::newRow("importarCsv") << "importarCsv" << false << false << 2 << -1 << false << false
+                                 << 0 << "dialogo";
+    QTest::newRow("Leer") << "Leer" << false << false << 2 << -1 << false << false << 0
+                          << "noticias";
+    QTest::newRow("web") << "web" << false << false << 2 << -1 << false << false << 0 << "web";
+    QTest::newRow("acerca") << "acerca" << false << false << 2 << -1 << false << false << 0
+                            << "acerca";
+    QTest::newRow("salir") << "salir" << false << false << 2 << -1 << false << false << 0
+                           << "salir";
+}
+
+void TstPrincipal::accionesDeLosMenus() {
+    QFETCH(QString, entrada);
+    QFETCH(bool, antes1);
+    QFETCH(bool, antes2);
+    QFETCH(int, pestana);
+    QFETCH(int, vista);
+    QFETCH(bool, check1);
+    QFETCH(bool, check2);
+    QFETCH(int, rebuilds);
+    QFETCH(QString, efecto);
+
+    TempData dir;
+    dir.writeDraws(generateDraws(QDate(2014, 1, 7), 6));
+    dir.writePenas({penaSencilla(QStringLiteral("UNO"), QStringLiteral("Todos"), QDate(2014, 1, 7),
+                                 {{1, 2, 3, 4, 5, 1, 2}})});
+    Ventana v(dir.path());
+    // Nothing listens there: a download started here never leaves the machine.
+    v.w->transferencia()->setServidor(Servidor{QStringLiteral("127.0.0.1"), 9});
+    auto* c1 = v.find<QCheckBox>(QStringLiteral("Check1"));
+    auto* c2 = v.find<QCheckBox>(QStringLiteral("Check2"));
+    c1->setChecked(antes1);
+    c2->setChecked(antes2);
+    v.w->tabs()->setCurrentIndex(2);
+    QSignalSpy checks(v.w->results(), &ResultsView::checkFinished);
+    // "Borrar todos los sorteos" asks twice: No keeps everything.
+    v.fakes.messages.setNextAnswer(MessageAnswer::No);
+    v.fakes.messages.setNextAnswer(MessageAnswer::No);
+
+    v.w->findChild<QAction*>(entrada)->trigger();
+
+    QCOMPARE(v.w->tabs()->currentIndex(), pestana);
+    QCOMPARE(c1->isChecked(), check1);
+    QCOMPARE(c2->isChecked(), check2);
+    if (vista >= 0) {
+        QCOMPARE(!v.find<QWidget>(QStringLiteral("ListView2"))->isHidden(), vista == 0);
+        QCOMPARE(!v.find<QWidget>(QStringLiteral("Listview4"))->isHidden(), vista == 1);
+    }
+    QCOMPARE(checks.size(), rebuilds);
+    if (efecto == QLatin1String("descarga")) {
+        QCOMPARE(v.w->transferencia()->descarga()->label6(), Descarga::kConectando);
+    } else if (efecto == QLatin1String("creamenu")) {
+        QVERIFY(v.w->gestor()->creamenu() && v.w->gestor()->creamenu()->isVisible());
+    } else if (efecto == QLatin1String("borrar")) {
+        QCOMPARE(v.fakes.messages.boxes.value(0).text,
+                 QStringLiteral("¿Seguro que quieres borrar todos los sorteos?"));
+    } else if (efecto == QLatin1String("dialogo")) {
+        QCOMPARE(v.fakes.fileDialogs.requests.size(), 1);
+    } else if (efecto == QLatin1String("noticias")) {
+        QVERIFY(v.w->transferencia()->infor() && v.w->transferencia()->infor()->isVisible());
+    } else if (efecto == QLatin1String("web")) {
+        QCOMPARE(v.fakes.desktop.opened,
+                 QList<QUrl>{QUrl(QLatin1String(direcciones::kWebPrograma))});
+    } else if (efecto == QLatin1String("acerca")) {
+        QVERIFY(v.w->acercade() && v.w->acercade()->isVisible());
+    } else if (efecto == QLatin1String("salir")) {
+        QVERIFY(v.salio);
+    }
 }
 
 void TstPrincipal::resumenConSorteos() {
@@ -345,7 +462,7 @@ void TstPrincipal::ficherosMalos() {
     QCOMPARE(dir.readBytes(QStringLiteral("apuestas.dat")).left(apuestas.size()), apuestas);
     const QString apartado = dir.file(QStringLiteral("numeros.invalido"));
     QCOMPARE(dir.readBytes(QFile::exists(apartado) ? QStringLiteral("numeros.invalido")
-                                                    : QStringLiteral("numeros.dat")),
+                                                   : QStringLiteral("numeros.dat")),
              numeros);
 }
 
