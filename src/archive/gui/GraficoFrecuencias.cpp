@@ -6,8 +6,10 @@
 #include <QChart>
 #include <QValueAxis>
 
-GraficoFrecuencias::GraficoFrecuencias(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
+// Built with its chart: a QChartView made without one creates a default chart that
+// setChart() would let go of without deleting.
+GraficoFrecuencias::GraficoFrecuencias(QWidget* parent) : QChartView(new QChart(), parent) {
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setMargins(QMargins(4, 2, 6, 0));
@@ -16,7 +18,6 @@ GraficoFrecuencias::GraficoFrecuencias(QWidget* parent) : QChartView(parent) {
     titulo.setBold(true);
     chart->setTitleFont(titulo);
     chart->setTitleBrush(QColor(20, 40, 90));
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
 }
 
