@@ -86,6 +86,7 @@ private slots:
     void eliminaUnSorteo();
     void eliminaSoloElSorteoElegido();
     void reseteaPenas();
+    void reseteoConElRelojAtrasado();
     void reescrituraFallida_data();
     void reescrituraFallida();
     void importacionRechazada_data();
@@ -452,6 +453,24 @@ void TstArchivo::reseteaPenas() {
         QCOMPARE(despues.mid(o + 766, 17), antes.mid(o + 766, 17));
     }
     QVERIFY(!c.existe(QStringLiteral("apuestas.tmp")));
+}
+
+void TstArchivo::reseteoConElRelojAtrasado() {
+    // The clock says 2014: a peña of the twelve-star game holding star 12 cannot take that
+    // date, so it keeps its own; one without star 12 takes the clock's day as always.
+    Pena doce = penaSencilla(QStringLiteral("DOCE"), QStringLiteral("Todos"), QDate(2020, 1, 7),
+                             {{1, 2, 3, 4, 5, 11, 12}});
+    doce.aciertos[12] = 3;
+    Pena once = penaSencilla(QStringLiteral("ONCE"), QStringLiteral("Todos"), QDate(2020, 1, 7),
+                             {{1, 2, 3, 4, 5, 10, 11}});
+    Carpeta c({}, {doce, once});
+    QString error;
+    QVERIFY2(archivo::reseteaPenas(c.state, dia(2014, 2, 15), &error), qPrintable(error));
+    const QList<Pena> penas = c.dir.readPenas();
+    QCOMPARE(penas[0].fecha, dia(2020, 1, 7));
+    QCOMPARE(penas[0].aciertos, (std::array<qint16, 13>{}));
+    QVERIFY(penas[0].valida());
+    QCOMPARE(penas[1].fecha, dia(2014, 2, 15));
 }
 
 void TstArchivo::reescrituraFallida_data() {
