@@ -12,6 +12,7 @@
 #include "archive/gui/EstadisticasTab.h"
 #include "data/AppState.h"
 #include "data/Fechas.h"
+#include "data/Juego.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ QByteArray sorteos(QDate first, int count) {
         for (int k = 0; k < 5; ++k) {
             s.numeros[k] = static_cast<qint16>(1 + k * 10 + (i * 7 + k * 3) % 10);
         }
-        s.numeros[5] = static_cast<qint16>(1 + i % 10);
-        s.numeros[6] = 11;
         s.fecha = fechas::toDia(d);
+        s.numeros[5] = static_cast<qint16>(1 + i % 10);
+        s.numeros[6] = static_cast<qint16>(juego::estrellaMaxima(s.fecha));
         out += s.toBytes();
         d = d.addDays(d.dayOfWeek() == 2 ? 3 : 4);
     }

@@ -20,6 +20,7 @@
 #include "checking/FilasModel.h"
 #include "checking/gui/ResultsView.h"
 #include "data/Fechas.h"
+#include "data/Juego.h"
 #include "ui/gui/Fuentes.h"
 
 namespace {
@@ -59,7 +60,7 @@ QByteArray archivo() {
     for (int i = 0; i < kSorteos; ++i) {
         Sorteo s;
         const QList<int> n = distintos(azar, 5, 50);
-        const QList<int> e = distintos(azar, 2, 11);
+        const QList<int> e = distintos(azar, 2, juego::estrellaMaxima(fechas::toDia(d)));
         for (int j = 0; j < 5; ++j) {
             s.numeros[j] = static_cast<qint16>(n[j]);
         }
@@ -85,7 +86,7 @@ QByteArray penas() {
             p.apuestas = Pena::kMaxApuestas;
             for (int b = 1; b <= Pena::kMaxApuestas; ++b) {
                 const QList<int> n = distintos(azar, 5, 50);
-                const QList<int> e = distintos(azar, 2, 11);
+                const QList<int> e = distintos(azar, 2, juego::estrellaMaxima(p.fecha));
                 for (int j = 0; j < 5; ++j) {
                     p.numero(j + 1, b) = static_cast<qint16>(n[j]);
                 }
@@ -97,7 +98,8 @@ QByteArray penas() {
             p.setNombre(QStringLiteral("MÚLTIPLE %1").arg(codigo));
             p.apuestas = static_cast<qint16>(codigo);
             const QList<int> n = distintos(azar, multiple::numerosDe(codigo), 50);
-            const QList<int> e = distintos(azar, multiple::estrellasDe(codigo), 11);
+            const QList<int> e =
+                distintos(azar, multiple::estrellasDe(codigo), juego::estrellaMaxima(p.fecha));
             for (int j = 0; j < n.size(); ++j) {
                 p.numero(j + 1, 1) = static_cast<qint16>(n[j]);
             }
@@ -278,7 +280,7 @@ struct MilPenas {
             p.apuestas = Pena::kMaxApuestas;
             for (int b = 1; b <= Pena::kMaxApuestas; ++b) {
                 const QList<int> n = distintos(azar, 5, 50);
-                const QList<int> e = distintos(azar, 2, 11);
+                const QList<int> e = distintos(azar, 2, juego::estrellaMaxima(p.fecha));
                 for (int j = 0; j < 5; ++j) {
                     p.numero(j + 1, b) = static_cast<qint16>(n[j]);
                 }

@@ -8,6 +8,7 @@
 
 #include "data/AppState.h"
 #include "data/Fechas.h"
+#include "data/Juego.h"
 #include "ui/Resumen.h"
 
 namespace {
@@ -24,9 +25,9 @@ struct Fixture {
             for (int k = 0; k < 5; ++k) {
                 s.numeros[k] = static_cast<qint16>(1 + (i * 7 + k * 9) % 50);
             }
-            s.numeros[5] = static_cast<qint16>(1 + i % 10);
-            s.numeros[6] = 11;
             s.fecha = fechas::toDia(d);
+            s.numeros[5] = static_cast<qint16>(1 + i % 10);
+            s.numeros[6] = static_cast<qint16>(juego::estrellaMaxima(s.fecha));
             draws += s.toBytes();
             d = d.addDays(d.dayOfWeek() == 2 ? 3 : 4);
         }

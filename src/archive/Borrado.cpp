@@ -66,7 +66,14 @@ bool reseteaPenas(AppState& state, double hoy, QString* error) {
         Pena p = Pena::fromBytes(registro);
         p.aciertos.fill(0);
         p.fechacontada = 0;
+        // A peña with star 12 dated before that star existed would no longer be a valid
+        // record: with a clock set that far back it keeps its creation date.
+        const double antes = p.fecha;
+        const bool valida = p.valida();
         p.fecha = hoy;
+        if (valida && !p.valida()) {
+            p.fecha = antes;
+        }
         const QByteArray nuevo = p.toBytes();
         std::memcpy(registro, nuevo.constData(), Pena::kTamano);
     }

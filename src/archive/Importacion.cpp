@@ -96,6 +96,12 @@ QString motivoSorteoInvalido(const Sorteo& s, const Sorteo* anterior) {
     for (int i = 1; i <= 2; ++i) {
         const int e = s.estrella(i);
         if (!juego::estrellaValida(e, s.fecha)) {
+            // A star of a later game on an older draw: say since when it exists.
+            if (e >= 1 && e <= juego::kTopeEstrellas) {
+                return QStringLiteral("la estrella %1 sólo existe desde el %2")
+                    .arg(e)
+                    .arg(corta(fechas::fromDia(juego::primerDiaDeEstrella(e))));
+            }
             return QStringLiteral("la estrella %1 está fuera de 1..%2")
                 .arg(e)
                 .arg(juego::estrellaMaxima(s.fecha));

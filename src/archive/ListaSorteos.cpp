@@ -59,6 +59,11 @@ void TablaFrecuencias::vacia() {
     celdas_.fill(QVariant());
 }
 
+void TablaFrecuencias::redimensiona(int filas) {
+    filas_ = filas;
+    celdas_.resize(static_cast<qsizetype>(filas) * columnas_);
+}
+
 namespace {
 
 QString etiqueta(int n) {
@@ -72,13 +77,24 @@ constexpr int kPagina = 25;  // numbers per page of the chart
 ListaSorteos::ListaSorteos()
     : tablanumeros1_(kPagina, 2),
       tablanumeros2_(juego::kMaxNumero - kPagina, 2),
-      tablaestrellas_(juego::kTopeEstrellas, 3) {}
+      tablaestrellas_(juego::kEstrellasAntiguas, 3) {}
+
+void ListaSorteos::ajustaFilasEstrellas() {
+    int filas = juego::kEstrellasAntiguas;
+    for (int tope = filas + 1; tope <= juego::kTopeEstrellas; ++tope) {
+        if (sorteosPorJuego_[tope] > 0) {
+            filas = tope;
+        }
+    }
+    tablaestrellas_.redimensiona(filas);
+}
 
 bool ListaSorteos::listasorteos(DrawFile& archivo, int nuevosorteo, SorteosModel& modelo,
                                 Fallo* fallo, QString* error) {
     tablanumeros1_.vacia();
     tablanumeros2_.vacia();
     tablaestrellas_.vacia();
+    sorteosPorJuego_.fill(0);
 
     // One read of the whole file serves the list and the counts.
     const QByteArray todo = archivo.readAll();
@@ -91,6 +107,7 @@ bool ListaSorteos::listasorteos(DrawFile& archivo, int nuevosorteo, SorteosModel
 
     std::array<int, juego::kMaxNumero + 1> numeros{};
     std::array<int, juego::kTopeEstrellas + 1> estrellas{};
+    std::array<int, juego::kTopeEstrellas + 1> porJuego{};
     QList<Sorteo> filas;
     filas.reserve(n);
     bool valido = true;
@@ -119,10 +136,12 @@ bool ListaSorteos::listasorteos(DrawFile& archivo, int nuevosorteo, SorteosModel
         }
         ++estrellas[s.estrella(1)];
         ++estrellas[s.estrella(2)];
+        ++porJuego[juego::estrellaMaxima(s.fecha)];
         filas.append(s);
     }
 
     if (!valido) {
+        ajustaFilasEstrellas();
         modelo.setSorteos({});
         label7_ = QStringLiteral("TOTAL: 0 sorteos.");
         opcion(0);
@@ -139,7 +158,9 @@ bool ListaSorteos::listasorteos(DrawFile& archivo, int nuevosorteo, SorteosModel
             }
         }
     }
-    for (int e = 1; e <= juego::kTopeEstrellas; ++e) {
+    sorteosPorJuego_ = porJuego;
+    ajustaFilasEstrellas();
+    for (int e = 1; e <= tablaestrellas_.filas(); ++e) {
         if (estrellas[e] > 0) {
             tablaestrellas_.pon(e, 3, estrellas[e]);
         }
@@ -170,6 +191,12 @@ void ListaSorteos::quitaSorteo(const Sorteo& s, int total) {
         if (juego::estrellaValida(s.estrella(j), s.fecha)) {
             resta(tablaestrellas_, s.estrella(j), 3);
         }
+    }
+    // Only a listed draw was counted, and every listed draw is valid.
+    int& delJuego = sorteosPorJuego_[juego::estrellaMaxima(s.fecha)];
+    if (s.valoresValidos() && delJuego > 0) {
+        --delJuego;
+        ajustaFilasEstrellas();
     }
     label7_ = QStringLiteral("TOTAL: %1 sorteos.").arg(total);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 #include "data/AppState.h"
+#include "data/Juego.h"
 #include "data/Registros.h"
 
 class SorteosModel;
@@ -37,6 +40,8 @@ public:
     int cuenta(int fila, int columna) const;
     // Every cell empty, labels included.
     void vacia();
+    // Keeps the first `filas` rows (and their cells); rows added are empty.
+    void redimensiona(int filas);
 
     bool operator==(const TablaFrecuencias&) const = default;
 
@@ -65,16 +70,19 @@ public:
     // "Números" option does. A number or star out of the game's range for its draw's date
     // stops the pass: the list and the tables are left empty and false is returned with
     // `fallo` set. A read that fails lists what was read and returns true with `error` set.
+    // The star table has a row for every star of the newest game among the draws listed: 12
+    // once a draw of that game is there, else the first game's 11.
     bool listasorteos(DrawFile& archivo, int nuevosorteo, SorteosModel& modelo,
                       Fallo* fallo = nullptr, QString* error = nullptr);
 
     // One draw was deleted from the archive, which now holds `total` draws: its numbers and
     // stars are taken out of the counts and the total line follows, so the tab agrees with
-    // the file without a new pass.
+    // the file without a new pass (the star table loses star 12 with the last draw that could
+    // hold it).
     void quitaSorteo(const Sorteo& s, int total);
 
     // A click on Option1(index): 0 numbers (labels " 1".." 50", page 1), 1 stars (labels
-    // " 1".." 11").
+    // " 1" up to the table's last star).
     void opcion(int index);
     // A change of HScroll2: page 1 (numbers 1..25) or 2 (26..50).
     void hscroll2(int valor);
@@ -93,9 +101,14 @@ public:
     QString label7() const { return label7_; }
 
 private:
+    // Gives the star table the rows of the newest game among the draws listed.
+    void ajustaFilasEstrellas();
+
     TablaFrecuencias tablanumeros1_;
     TablaFrecuencias tablanumeros2_;
     TablaFrecuencias tablaestrellas_;
+    // Draws listed, by the highest star of their game: what decides the star table's rows.
+    std::array<int, juego::kTopeEstrellas + 1> sorteosPorJuego_{};
     Grafico grafico_ = Grafico::Numeros1;
     bool hscroll2Habilitado_ = true;
     QString label7_;

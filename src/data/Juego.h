@@ -5,13 +5,25 @@
 namespace juego {
 
 inline constexpr int kMaxNumero = 50;
-// The highest star of any date: the size of every per-star table.
-inline constexpr int kTopeEstrellas = 11;
 
-// The highest star of the game played on day `dia` (a stored day number).
+// Stars were drawn from 1..11 until the game took a twelfth star with the draw of Tuesday
+// 27 September 2016 (the stored day number below). The draws of before 10 May 2011, which
+// only went up to star 9, have always been taken as part of the first range.
+inline constexpr int kEstrellasAntiguas = 11;
+inline constexpr double kDiaDoceEstrellas = 42640;  // 27/09/2016
+// The highest star of any date: the size of every per-star table.
+inline constexpr int kTopeEstrellas = 12;
+
+// The highest star of the game played on day `dia` (a stored day number, which may carry a
+// time of day). A date that is not a number belongs to no later game than the first.
 inline constexpr int estrellaMaxima(double dia) {
-    (void)dia;
-    return kTopeEstrellas;
+    return dia >= kDiaDoceEstrellas ? kTopeEstrellas : kEstrellasAntiguas;
+}
+
+// The first day on which star `e` (1..kTopeEstrellas) can be drawn or played; 0 for the stars
+// every date has.
+inline constexpr double primerDiaDeEstrella(int e) {
+    return e > kEstrellasAntiguas ? kDiaDoceEstrellas : 0;
 }
 
 // C(a, b), the ways to choose b things out of a; 0 when b < 0 or b > a. A multiple bet of N

@@ -8,7 +8,8 @@
 
 // The two record formats of the data files, little-endian and without padding.
 
-// One draw: five numbers (1..50, ascending), two stars (1..11, ascending) and the date.
+// One draw: five numbers (1..50, ascending), two stars (ascending, in the range of the game of
+// its date: juego::estrellaMaxima) and the date.
 struct Sorteo {
     static constexpr int kTamano = 22;
 

@@ -11,7 +11,8 @@ EditorPena::Aviso error(const QString& texto, MessageIcon icono) {
 }
 }  // namespace
 
-EditorPena::EditorPena(int modoapuesta) : modo_(modoapuesta) {
+EditorPena::EditorPena(int modoapuesta, const QDate& hoy)
+    : modo_(modoapuesta), estrellas_(juego::estrellaMaxima(fechas::toDia(hoy))) {
     if (modo_ == 0) {
         n_ = 5;
         s_ = 2;
@@ -48,7 +49,7 @@ EditorPena::Aviso EditorPena::avisoLimite() const {
 }
 
 std::optional<EditorPena::Aviso> EditorPena::pulsa(int i) {
-    if (i < 0 || i >= kCasillas) {
+    if (i < 0 || i >= casillasEnUso()) {
         return std::nullopt;
     }
     if (enMarcha_) {
@@ -134,7 +135,7 @@ void EditorPena::cierraapuesta() {
     const int b = numapuestas_;
     QString numeros;
     int j = 0;
-    for (int k = 1; k <= 50; ++k) {
+    for (int k = 1; k <= juego::kMaxNumero; ++k) {
         if (!marcadas_[k - 1]) {
             continue;
         }
@@ -153,7 +154,7 @@ void EditorPena::cierraapuesta() {
     }
     QString estrellas;
     j = 0;
-    for (int s = 1; s <= 11; ++s) {
+    for (int s = 1; s <= estrellas_; ++s) {
         if (!marcadas_[kPrimeraEstrella + s - 1]) {
             continue;
         }
@@ -228,7 +229,7 @@ std::optional<EditorPena::Aviso> EditorPena::aleatorio(QRandomGenerator& generad
         for (int i = 0; i < n_; ++i) {
             int v;
             do {
-                v = static_cast<int>(generador.bounded(50));
+                v = static_cast<int>(generador.bounded(juego::kMaxNumero));
             } while (sacados.contains(v));
             sacados.append(v);
             if (auto aviso = pulsa(v)) {
@@ -248,7 +249,7 @@ std::optional<EditorPena::Aviso> EditorPena::aleatorio(QRandomGenerator& generad
     for (int i = 0; i < s_; ++i) {
         int v;
         do {
-            v = static_cast<int>(generador.bounded(11));
+            v = static_cast<int>(generador.bounded(estrellas_));
         } while (sacados.contains(v));
         sacados.append(v);
         pulsa(kPrimeraEstrella + v);
@@ -321,6 +322,23 @@ EditorPena::ResultadoGrabar EditorPena::grabar(AppState& state, const QDate& hoy
                           MessageIcon::Warning)};
         }
     }
+    // The ticket was laid out for the day the editor opened; a clock turned back since then
+    // may make a star of the bets one that today's game does not have.
+    const Pena pena = construyePena(hoy, nombre, dias);
+    for (int b = 1; b <= numapuestas_; ++b) {
+        for (int j = 1; j <= s_; ++j) {
+            const int e = pena.estrella(j, b);
+            if (!juego::estrellaValida(e, diaHoy)) {
+                return {error(
+                    QStringLiteral("La apuesta %1 lleva la estrella %2, que sólo existe "
+                                   "desde el %3. Revise la fecha de su ordenador.")
+                        .arg(b)
+                        .arg(e)
+                        .arg(fechas::textoCorto(fechas::fromDia(juego::primerDiaDeEstrella(e)))),
+                    MessageIcon::Warning)};
+            }
+        }
+    }
     if (nombre.trimmed().isEmpty()) {
         solonombre_ = true;
         borrarActivo_ = false;
@@ -334,7 +352,7 @@ EditorPena::ResultadoGrabar EditorPena::grabar(AppState& state, const QDate& hoy
         return {error(QStringLiteral("No caben más peñas en el fichero apuestas.dat."),
                       MessageIcon::Critical)};
     }
-    if (!state.apuestas.write(k, construyePena(hoy, nombre, dias))) {
+    if (!state.apuestas.write(k, pena)) {
         return {error(
             QStringLiteral("No se ha podido grabar la peña.\n%1").arg(state.apuestas.errorString()),
             MessageIcon::Critical)};

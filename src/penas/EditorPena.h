@@ -9,17 +9,20 @@
 #include <QString>
 
 #include "data/AppState.h"
+#include "data/Juego.h"
 #include "data/Registros.h"
 #include "platform/Platform.h"
 
 // The peña editor without its window: the boxes of the ticket, the curtain between the number
 // and the star phase of a bet, the list of completed bets and the save.
 //
-// Boxes are numbered 0..60: box k - 1 is number k (1..50), box 49 + s is star s (1..11).
+// Boxes are numbered from 0: box k - 1 is number k (1..50), box 49 + s is star s. The ticket
+// holds the stars of the game of the day the editor opens (1..11 before 27 September 2016,
+// 1..12 since); the boxes of stars beyond them do not react.
 class EditorPena {
 public:
-    static constexpr int kCasillas = 61;
-    static constexpr int kPrimeraEstrella = 50;
+    static constexpr int kPrimeraEstrella = juego::kMaxNumero;
+    static constexpr int kCasillas = kPrimeraEstrella + juego::kTopeEstrellas;
     // Heights of the curtain in pixels: up in the number phase, down in the star phase.
     static constexpr int kCortinaArriba = 13;
     static constexpr int kCortinaAbajo = 263;
@@ -41,8 +44,9 @@ public:
         bool operator==(const Rango&) const = default;
     };
 
-    // `modoapuesta`: 0 for simple bets, else 100 + 10 N + S.
-    explicit EditorPena(int modoapuesta);
+    // `modoapuesta`: 0 for simple bets, else 100 + 10 N + S; `hoy`: the day the editor opens,
+    // whose game gives the ticket its stars.
+    EditorPena(int modoapuesta, const QDate& hoy);
 
     // The window's loading steps, also run after a save: an empty bet list, "Aleatorio"
     // enabled, "Borrar" and "Grabar" disabled. Marks of a bet in progress stay.
@@ -73,6 +77,9 @@ public:
     int numerosporapuesta() const { return n_; }
     int estrellasporapuesta() const { return s_; }
     int limite() const { return modo_ == 0 ? Pena::kMaxApuestas : 1; }
+    // The highest star on the ticket, and the boxes in use (numbers and those stars).
+    int estrellasDelBoleto() const { return estrellas_; }
+    int casillasEnUso() const { return kPrimeraEstrella + estrellas_; }
     int numapuestas() const { return numapuestas_; }
     int marcas() const { return marcas_; }
     bool marcada(int i) const { return marcadas_[i]; }
@@ -113,6 +120,7 @@ private:
     int modo_;
     int n_;
     int s_;
+    int estrellas_;
     Pena penanueva_;
     std::array<bool, kCasillas> marcadas_{};
     int numapuestas_ = 0;

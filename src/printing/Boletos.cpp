@@ -50,9 +50,9 @@ Elemento casilla(Elemento::Tipo tipo, const QPointF& cruz, const QSizeF& tam, in
                     QString::number(etiqueta), 0};
 }
 
-// The boxes of a plain-paper ticket: every number and star of the five bet columns, and in
-// column 6 the sizes of a multiple bet (6..10 numbers, 3..5 stars).
-void casillasImpresas(Pagina& pagina, const QPointF& desplaza) {
+// The boxes of a plain-paper ticket: every number and star (1..`estrellas`) of the five bet
+// columns, and in column 6 the sizes of a multiple bet (6..10 numbers, 3..5 stars).
+void casillasImpresas(Pagina& pagina, const QPointF& desplaza, int estrellas) {
     const QSizeF numero(kAnchoCasilla, kAltoCasilla);
     const QSizeF estrella(kLadoEstrella, kLadoEstrella);
     for (int columna = 1; columna <= kApuestasPorBoleto; ++columna) {
@@ -61,7 +61,7 @@ void casillasImpresas(Pagina& pagina, const QPointF& desplaza) {
             pagina.elementos << casilla(Elemento::Tipo::CasillaNumero, c.numero(n) + desplaza,
                                         numero, n);
         }
-        for (int e = 1; e <= juego::kTopeEstrellas; ++e) {
+        for (int e = 1; e <= estrellas; ++e) {
             pagina.elementos << casilla(Elemento::Tipo::CasillaEstrella, c.estrella(e) + desplaza,
                                         estrella, e);
         }
@@ -93,7 +93,7 @@ Casillas calculacasillas(int columna, Papel papel, Correcciones correcciones) {
         c.e_[i] =
             QPointF(x0 + kPasoNumeros * (i / kFilasNumeros), by + kPasoFilas * (i % kFilasNumeros));
     }
-    // Stars run down sub-columns of four rows; a star beyond the eleventh continues the third.
+    // Stars run down sub-columns of four rows: star 12 sits under star 11 in the third.
     for (int e = 1; e <= juego::kTopeEstrellas; ++e) {
         const int i = e - 1;
         c.e_[juego::kMaxNumero + i] =
@@ -151,7 +151,8 @@ Maqueta imprimeboletos(const Pena& pena, Papel papel, Correcciones correcciones)
         if (normal) {
             desplaza = dibujaboleto(t, pena, pagina);
             mitad = t % 2 == 0 ? kMitad : 0;
-            casillasImpresas(pagina, desplaza);
+            // The form of the peña's own game: twelve stars since the change, eleven before.
+            casillasImpresas(pagina, desplaza, juego::estrellaMaxima(pena.fecha));
         }
 
         for (int columna = 1; columna <= kApuestasPorBoleto; ++columna) {
@@ -166,7 +167,8 @@ Maqueta imprimeboletos(const Pena& pena, Papel papel, Correcciones correcciones)
             }
             for (int j = 1; j <= s; ++j) {
                 const int e = pena.estrella(j, b);
-                marca(pagina, c, e >= 1 ? juego::kMaxNumero + e : 0, desplaza);
+                marca(pagina, c, juego::estrellaValida(e, pena.fecha) ? juego::kMaxNumero + e : 0,
+                      desplaza);
             }
         }
 

@@ -14,6 +14,7 @@
 #include "archive/ListaSorteos.h"
 #include "archive/SorteosModel.h"
 #include "data/Fechas.h"
+#include "data/Juego.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ private slots:
     void textosDeUnaFila();
     void listaYTablas();
     void archivoVacio();
+    void tablaDeEstrellasPorEpoca_data();
+    void tablaDeEstrellasPorEpoca();
     void modelo();
     void valorFueraDeRango_data();
     void valorFueraDeRango();
@@ -83,6 +86,7 @@ private slots:
     void eliminaUnSorteo();
     void eliminaSoloElSorteoElegido();
     void reseteaPenas();
+    void reseteoConElRelojAtrasado();
     void reescrituraFallida_data();
     void reescrituraFallida();
     void importacionRechazada_data();
@@ -224,6 +228,67 @@ void TstArchivo::archivoVacio() {
     }
 }
 
+void TstArchivo::tablaDeEstrellasPorEpoca_data() {
+    QTest::addColumn<QList<Sorteo>>("draws");
+    QTest::addColumn<int>("filas");
+    QTest::addColumn<int>("veces12");
+    const Sorteo martes20 = sorteo(QDate(2016, 9, 20), {4, 9, 16, 25, 36}, {3, 8});
+    const Sorteo viernes23 = sorteo(QDate(2016, 9, 23), {1, 2, 3, 4, 5}, {10, 11});
+    QTest::newRow("only the eleven-star game") << QList<Sorteo>{martes20, viernes23} << 11 << 0;
+    QTest::newRow("a twelve-star draw without star 12")
+        << QList<Sorteo>{martes20, viernes23, sorteo(QDate(2016, 9, 27), {6, 7, 8, 9, 10}, {1, 2})}
+        << 12 << 0;
+    QTest::newRow("star 12 drawn twice")
+        << QList<Sorteo>{martes20, viernes23, sorteo(QDate(2016, 9, 27), {6, 7, 8, 9, 10}, {5, 12}),
+                         sorteo(QDate(2026, 3, 6), {11, 22, 33, 44, 50}, {11, 12})}
+        << 12 << 2;
+}
+
+void TstArchivo::tablaDeEstrellasPorEpoca() {
+    QFETCH(QList<Sorteo>, draws);
+    QFETCH(int, filas);
+    QFETCH(int, veces12);
+    const QDate cambio(2016, 9, 27);
+    Carpeta c(draws);
+    SorteosModel m;
+    archivo::ListaSorteos lista;
+    QVERIFY(lista.listasorteos(c.state.numeros, c.state.nuevosorteo, m));
+    QCOMPARE(m.rowCount(), draws.size());
+    const archivo::TablaFrecuencias& te = lista.tablaestrellas();
+
+    // Every star of the table counts the draws that hold it.
+    auto compruebaCuentas = [&](qsizetype quedan) {
+        for (int e = 1; e <= te.filas(); ++e) {
+            int veces = 0;
+            for (qsizetype i = 0; i < quedan; ++i) {
+                veces += (draws[i].estrella(1) == e) + (draws[i].estrella(2) == e);
+            }
+            QCOMPARE(te.cuenta(e, 3), veces);
+        }
+    };
+    QCOMPARE(te.filas(), filas);
+    QCOMPARE(te.columnas(), 3);
+    compruebaCuentas(draws.size());
+    QCOMPARE(te.cuenta(12, 3), veces12);
+    lista.opcion(1);
+    for (int e = 1; e <= filas; ++e) {
+        QCOMPARE(te.celda(e, 1), QVariant(QStringLiteral(" %1").arg(e)));
+    }
+    QVERIFY(!te.celda(filas + 1, 1).isValid());
+
+    // Deleting the draws, newest first: star 12 leaves the table with the last draw of its game.
+    for (qsizetype i = draws.size() - 1; i >= 0; --i) {
+        lista.quitaSorteo(draws[i], static_cast<int>(i));
+        bool hayDoce = false;
+        for (qsizetype k = 0; k < i; ++k) {
+            hayDoce = hayDoce || fechas::fromDia(draws[k].fecha) >= cambio;
+        }
+        QCOMPARE(te.filas(), hayDoce ? 12 : 11);
+        compruebaCuentas(i);
+        QCOMPARE(te.celda(1, 1), QVariant(QStringLiteral(" 1")));
+    }
+}
+
 void TstArchivo::modelo() {
     SorteosModel m;
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -246,6 +311,10 @@ void TstArchivo::valorFueraDeRango_data() {
     QTest::addColumn<Sorteo>("malo");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("star 12") << sorteo(kMar11, {1, 2, 3, 4, 5}, {2, 12}) << "la estrella 12";
+    QTest::newRow("star 12 on Friday 23/09/2016")
+        << sorteo(QDate(2016, 9, 23), {1, 2, 3, 4, 5}, {2, 12}) << "la estrella 12";
+    QTest::newRow("star 13 in 2026")
+        << sorteo(QDate(2026, 3, 6), {1, 2, 3, 4, 5}, {12, 13}) << "la estrella 13";
     QTest::newRow("star 0") << sorteo(kMar11, {1, 2, 3, 4, 5}, {0, 2}) << "la estrella 0";
     QTest::newRow("number 0") << sorteo(kMar11, {0, 2, 3, 4, 5}, {1, 2}) << "el número 0";
     QTest::newRow("number 51") << sorteo(kMar11, {1, 2, 3, 4, 51}, {1, 2}) << "el número 51";
@@ -386,6 +455,24 @@ void TstArchivo::reseteaPenas() {
     QVERIFY(!c.existe(QStringLiteral("apuestas.tmp")));
 }
 
+void TstArchivo::reseteoConElRelojAtrasado() {
+    // The clock says 2014: a peña of the twelve-star game holding star 12 cannot take that
+    // date, so it keeps its own; one without star 12 takes the clock's day as always.
+    Pena doce = penaSencilla(QStringLiteral("DOCE"), QStringLiteral("Todos"), QDate(2020, 1, 7),
+                             {{1, 2, 3, 4, 5, 11, 12}});
+    doce.aciertos[12] = 3;
+    Pena once = penaSencilla(QStringLiteral("ONCE"), QStringLiteral("Todos"), QDate(2020, 1, 7),
+                             {{1, 2, 3, 4, 5, 10, 11}});
+    Carpeta c({}, {doce, once});
+    QString error;
+    QVERIFY2(archivo::reseteaPenas(c.state, dia(2014, 2, 15), &error), qPrintable(error));
+    const QList<Pena> penas = c.dir.readPenas();
+    QCOMPARE(penas[0].fecha, dia(2020, 1, 7));
+    QCOMPARE(penas[0].aciertos, (std::array<qint16, 13>{}));
+    QVERIFY(penas[0].valida());
+    QCOMPARE(penas[1].fecha, dia(2014, 2, 15));
+}
+
 void TstArchivo::reescrituraFallida_data() {
     QTest::addColumn<QString>("operacion");
     QTest::newRow("delete one draw") << "elimina";
@@ -480,8 +567,11 @@ void TstArchivo::importacionRechazada_data() {
                                      << "Registro 1: el número 4 está repetido.";
     QTest::newRow("repeated star") << bytes({sorteo(kMar11, {1, 2, 3, 4, 5}, {3, 3})})
                                    << "Registro 1: la estrella 3 está repetida.";
-    QTest::newRow("star out of range") << bytes({sorteo(kMar11, {1, 2, 3, 4, 5}, {3, 12})})
-                                       << "Registro 1: la estrella 12 está fuera de 1..11.";
+    QTest::newRow("star 12 before it existed")
+        << bytes({sorteo(kMar11, {1, 2, 3, 4, 5}, {3, 12})})
+        << "Registro 1: la estrella 12 sólo existe desde el 27/09/2016.";
+    QTest::newRow("star 13 in 2026") << bytes({sorteo(QDate(2026, 3, 6), {1, 2, 3, 4, 5}, {3, 13})})
+                                     << "Registro 1: la estrella 13 está fuera de 1..12.";
     QTest::newRow("1899") << bytes({sorteo(QDate(1899, 12, 29), {1, 2, 3, 4, 5}, {3, 4})})
                           << "Registro 1: la fecha no es válida.";
     QTest::newRow("a partial record") << bytes(buenos.mid(0, 3)) + "xyz"
@@ -569,7 +659,12 @@ void TstArchivo::csvFormato() {
 }
 
 void TstArchivo::csvIdaYVuelta() {
+    // Every draw since the game began: the eleven-star years and the twelve-star ones.
     const QList<Sorteo> draws = generateDraws(QDate(2004, 2, 13), 2000);
+    const auto doce = std::find_if(draws.begin(), draws.end(),
+                                   [](const Sorteo& s) { return s.estrella(2) == 12; });
+    QVERIFY(doce != draws.end());
+    QVERIFY(draws.first().fecha < juego::kDiaDoceEstrellas);
     Carpeta origen(draws);
     TempData fuera;
     const QString csv = fuera.file(QStringLiteral("sorteos.csv"));
@@ -577,6 +672,9 @@ void TstArchivo::csvIdaYVuelta() {
     QString error;
     QVERIFY2(archivo::exportaCsv(origen.state, csv, &n, &error), qPrintable(error));
     QCOMPARE(n, 2000);
+    const QByteArray texto = fuera.readBytes(QStringLiteral("sorteos.csv"));
+    QVERIFY(texto.contains(fechas::fromDia(doce->fecha).toString(Qt::ISODate).toLatin1() + ","));
+    QVERIFY(texto.contains(",12\n"));
 
     Carpeta destino(generateDraws(QDate(2012, 1, 1), 2));
     const QByteArray antes = destino.archivo();
@@ -642,8 +740,13 @@ void TstArchivo::csvFilasMalas_data() {
                               << "Línea 2: el número 0 está fuera de 1..50.";
     QTest::newRow("repeated number") << h + "2012-01-03,3,17,22,17,48,2,9\n"
                                      << "Línea 2: el número 17 está repetido.";
-    QTest::newRow("star 12") << h + "2012-01-03,3,17,22,41,48,2,12\n"
-                             << "Línea 2: la estrella 12 está fuera de 1..11.";
+    QTest::newRow("star 12 in 2012") << h + "2012-01-03,3,17,22,41,48,2,12\n"
+                                     << "Línea 2: la estrella 12 sólo existe desde el 27/09/2016.";
+    QTest::newRow("star 12 on the Friday before it existed")
+        << h + "2016-09-23,3,17,22,41,48,12,2\n"
+        << "Línea 2: la estrella 12 sólo existe desde el 27/09/2016.";
+    QTest::newRow("star 13 in 2026") << h + ok + "2026-03-06,3,17,22,41,48,2,13\n"
+                                     << "Línea 3: la estrella 13 está fuera de 1..12.";
     QTest::newRow("repeated star") << h + "2012-01-03,3,17,22,41,48,9,9\n"
                                    << "Línea 2: la estrella 9 está repetida.";
     QTest::newRow("a second header") << h + ok + h

@@ -155,6 +155,7 @@ private slots:
     void multipleSinPremio();
     void multipleNoJuegaPeroSeFecha();
     void multipleDosVecesCuentaUnaVez();
+    void estrellaDoceGanaSuPremio();
     void contadoresSeDetienen();
     void archivoVacio();
     void registroRaroNoSeToca_data();
@@ -471,6 +472,35 @@ void TstComprobacion::multiple153() {
     const Pena despues = d.penas().first();
     QCOMPARE(despues.aciertos, yaContado ? contadores({{12, 4}}) : contadores({{12, 6}, {13, 1}}));
     QCOMPARE(despues.fechacontada, diaDe(kMar11));
+}
+
+void TstComprobacion::estrellaDoceGanaSuPremio() {
+    // Peñas of the twelve-star game, checked against a 2020 draw that holds star 12.
+    const QDate creada(2020, 1, 7), viernes(2020, 1, 10);
+    Datos d({sorteo(viernes, {1, 2, 40, 41, 42}, {3, 12})},
+            {penaSencilla("DOCE", "Todos", creada, {{1, 2, 3, 4, 5, 11, 12}, kNada}),
+             penaMultiple("CINCO TRES", "Viernes", creada, 153, {1, 2, 3, 4, 5}, {10, 11, 12})});
+
+    const Listado sencillas = d.sencillas(1);
+    const QStringList apuestas = {"1\t2\t3\t4\t5\t11\t12\t¡¡ Premio !! Hay 2 + 1 estrella.",
+                                  "10\t20\t30\t31\t32\t5\t6"};
+    QCOMPARE(vuelca(sencillas), cabecera("DOCE", "10/01/2020 Viernes") + apuestas);
+    QCOMPARE(sencillas.tinta(3, 6), Tinta::Gris);
+    QCOMPARE(sencillas.tinta(3, 7), Tinta::Rojo);
+    QCOMPARE(sencillas.tinta(3, 8), Tinta::Verde);
+
+    // Star 12 hit of 10, 11, 12: two of its simple bets win 2 + 1 and one 2 + 0.
+    const Listado multiples = d.multiples(1);
+    const QStringList multiple = {
+        "1\t2\t3\t4\t5\t\t\t\t\t\t10\t11\t12\t\t\t¡¡ Premio !! Hay 2 apuestas de 2+1",
+        tabs(15) + "¡¡ Premio !! Hay 1 apuestas de 2+0"};
+    QCOMPARE(vuelca(multiples), cabecera("CINCO TRES", "10/01/2020 Viernes", 15) + multiple);
+    QCOMPARE(multiples.tinta(3, 12), Tinta::Gris);
+    QCOMPARE(multiples.tinta(3, 13), Tinta::Rojo);
+
+    const QList<Pena> penas = d.penas();
+    QCOMPARE(penas[0].aciertos, contadores({{12, 1}}));
+    QCOMPARE(penas[1].aciertos, contadores({{12, 2}, {13, 1}}));
 }
 
 void TstComprobacion::multiple205TreceLineas() {

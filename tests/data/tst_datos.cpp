@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <limits>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include "TestSupport.h"
 #include "data/AppState.h"
 #include "data/Fechas.h"
+#include "data/Juego.h"
 #include "data/RecordFile.h"
 #include "data/Registros.h"
 #include "data/Texto1252.h"
@@ -43,6 +45,8 @@ private slots:
     void categorias();
     void penaValida_data();
     void penaValida();
+    void estrellasPorFecha_data();
+    void estrellasPorFecha();
     void ficheroNuevoYLecturas();
     void escrituraFueraDeRango();
     void colaIncompletaNoCuentaNiSePisa();
@@ -223,6 +227,59 @@ void TstDatos::penaValida() {
     QFETCH(Pena, pena);
     QFETCH(bool, valida);
     QCOMPARE(pena.valida(), valida);
+}
+
+void TstDatos::estrellasPorFecha_data() {
+    // A day number, so a time of day can be given too.
+    QTest::addColumn<double>("fecha");
+    QTest::addColumn<int>("e1");
+    QTest::addColumn<int>("e2");
+    QTest::addColumn<bool>("valida");
+    const double viernes23 = fechas::toDia(QDate(2016, 9, 23));
+    const double lunes26 = fechas::toDia(QDate(2016, 9, 26));
+    const double martes27 = fechas::toDia(QDate(2016, 9, 27));
+    const double en2012 = fechas::toDia(QDate(2012, 1, 3));
+    const double en2026 = fechas::toDia(QDate(2026, 3, 6));
+    QTest::newRow("2012, stars 10 and 11") << en2012 << 10 << 11 << true;
+    QTest::newRow("2012, star 12") << en2012 << 3 << 12 << false;
+    QTest::newRow("Fri 23/09/2016, star 11") << viernes23 << 1 << 11 << true;
+    QTest::newRow("Fri 23/09/2016, star 12") << viernes23 << 1 << 12 << false;
+    QTest::newRow("Mon 26/09/2016 late in the day, star 12") << lunes26 + 0.99 << 1 << 12 << false;
+    QTest::newRow("Tue 27/09/2016, star 12") << martes27 << 1 << 12 << true;
+    QTest::newRow("Tue 27/09/2016 at noon, star 12") << martes27 + 0.5 << 11 << 12 << true;
+    QTest::newRow("Tue 27/09/2016, star 13") << martes27 << 1 << 13 << false;
+    QTest::newRow("2026, stars 11 and 12") << en2026 << 11 << 12 << true;
+    QTest::newRow("2026, star 13") << en2026 << 12 << 13 << false;
+    QTest::newRow("2026, star 0") << en2026 << 0 << 12 << false;
+    QTest::newRow("2026, star -1") << en2026 << -1 << 5 << false;
+    QTest::newRow("no date, star 12") << 0.0 << 1 << 12 << false;
+    QTest::newRow("a date that is not a number, star 12")
+        << std::numeric_limits<double>::quiet_NaN() << 1 << 12 << false;
+}
+
+void TstDatos::estrellasPorFecha() {
+    QFETCH(double, fecha);
+    QFETCH(int, e1);
+    QFETCH(int, e2);
+    QFETCH(bool, valida);
+    // The day of the change is the Tuesday the game first drew from twelve stars.
+    QCOMPARE(juego::kDiaDoceEstrellas, fechas::toDia(QDate(2016, 9, 27)));
+
+    // The draw archive and the peña file ask the same rule, each by its own date.
+    Sorteo s = sorteo(QDate(2012, 1, 3), {3, 17, 22, 41, 48}, {1, 2});
+    s.fecha = fecha;
+    s.numeros[5] = static_cast<qint16>(e1);
+    s.numeros[6] = static_cast<qint16>(e2);
+    QCOMPARE(s.valoresValidos(), valida);
+
+    Pena sencilla = penaSencilla(QStringLiteral("S"), QStringLiteral("Todos"), QDate(2012, 1, 3),
+                                 {{1, 2, 3, 4, 5, 1, 2}, {6, 7, 8, 9, 10, e1, e2}});
+    sencilla.fecha = fecha;
+    QCOMPARE(sencilla.valida(), valida);
+    Pena multiple = penaMultiple(QStringLiteral("M"), QStringLiteral("Todos"), QDate(2012, 1, 3),
+                                 154, {1, 2, 3, 4, 5}, {4, 5, e1, e2});
+    multiple.fecha = fecha;
+    QCOMPARE(multiple.valida(), valida);
 }
 
 void TstDatos::ficheroNuevoYLecturas() {

@@ -56,6 +56,8 @@ private slots:
     void sorteoRechazadoYLosQueSiguen_data();
     void sorteoRechazadoYLosQueSiguen();
     void paginaDesordenada();
+    void estrellaDocePorFecha_data();
+    void estrellaDocePorFecha();
     void cincuentaFechas_data();
     void cincuentaFechas();
     void paginasQueNoSeLeen_data();
@@ -390,6 +392,47 @@ void TstPaginas::paginaDesordenada() {
     QCOMPARE(int(a.nuevos.size()), 5);
     QVERIFY(!a.nuevos[1].valido);
     QCOMPARE(int(a.guardables().size()), 3);
+}
+
+void TstPaginas::estrellaDocePorFecha_data() {
+    QTest::addColumn<QDate>("desde");
+    QTest::addColumn<QDate>("hasta");
+    QTest::addColumn<int>("malo");  // index in page order (0 the newest) of the draw changed
+    QTest::addColumn<int>("estrella");
+    QTest::addColumn<int>("guardados");
+    const QDate martes20(2016, 9, 20), viernes30(2016, 9, 30);
+    QTest::newRow("2026, star 12") << QDate(2026, 2, 24) << QDate(2026, 3, 6) << 0 << 12 << 4;
+    QTest::newRow("2026, star 13") << QDate(2026, 2, 24) << QDate(2026, 3, 6) << 0 << 13 << 3;
+    QTest::newRow("2012, star 12") << QDate(2012, 2, 21) << QDate(2012, 3, 2) << 1 << 12 << 2;
+    QTest::newRow("Friday 23/09/2016, star 12") << martes20 << viernes30 << 2 << 12 << 1;
+    QTest::newRow("Tuesday 27/09/2016, star 12") << martes20 << viernes30 << 1 << 12 << 4;
+}
+
+void TstPaginas::estrellaDocePorFecha() {
+    QFETCH(QDate, desde);
+    QFETCH(QDate, hasta);
+    QFETCH(int, malo);
+    QFETCH(int, estrella);
+    QFETCH(int, guardados);
+    QList<SorteoPagina> lista = paginas::sorteosEntre(desde, hasta);
+    QCOMPARE(lista.size(), 4);
+    // The page shows the higher star first: the parser puts them in order.
+    lista[malo].estrellas = {estrella, 5};
+    const AnalisisResultados a = buscasorteos(comoWww(paginas::paginaBusqueda(lista)), 0);
+    QVERIFY(!a.error);
+    QCOMPARE(int(a.nuevos.size()), 4);
+    const std::vector<Sorteo> g = a.guardables();
+    QCOMPARE(int(g.size()), guardados);
+    // What is stored is the oldest draws, in order; a draw with star 12 keeps it.
+    for (int i = 0; i < guardados; ++i) {
+        const SorteoPagina& s = lista[3 - i];
+        QCOMPARE(fechas::fromDia(g[i].fecha), s.fecha);
+        QCOMPARE(valores(g[i]).mid(5), (QList<int>{std::min(s.estrellas[0], s.estrellas[1]),
+                                                   std::max(s.estrellas[0], s.estrellas[1])}));
+    }
+    if (guardados == 4) {
+        QCOMPARE(int(g[3 - malo].estrella(2)), estrella);
+    }
 }
 
 void TstPaginas::cincuentaFechas_data() {

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "data/Fechas.h"
+#include "penas/EditorPena.h"
 #include "penas/Penas.h"
 
 // The figures of the peña manager, computed from the data files.
@@ -28,6 +29,8 @@ private slots:
     void eliminaPenaCierraElHueco();
     void eliminaPenaGuardaElFinalIncompleto();
     void eliminaPenaFallidaNoTocaElFichero();
+    void aleatorioSacaLasEstrellasDelDia_data();
+    void aleatorioSacaLasEstrellasDelDia();
 };
 
 void TstPenas::cuantos_data() {
@@ -359,6 +362,46 @@ void TstPenas::eliminaPenaFallidaNoTocaElFichero() {
     // A record that is not there is refused as well.
     QVERIFY(!penas::eliminaPena(state.apuestas, 3, state.rutaDe("apuestas.tmp"), &error));
     QCOMPARE(datos.readBytes("apuestas.dat"), antes);
+}
+
+void TstPenas::aleatorioSacaLasEstrellasDelDia_data() {
+    QTest::addColumn<QDate>("hoy");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("maxima");
+    QTest::newRow("2012, simple") << QDate(2012, 5, 4) << 0 << 11;
+    QTest::newRow("Friday 23/09/2016, 6 + 5") << QDate(2016, 9, 23) << 165 << 11;
+    QTest::newRow("Tuesday 27/09/2016, simple") << QDate(2016, 9, 27) << 0 << 12;
+    QTest::newRow("2026, 5 + 3") << QDate(2026, 3, 6) << 153 << 12;
+}
+
+void TstPenas::aleatorioSacaLasEstrellasDelDia() {
+    QFETCH(QDate, hoy);
+    QFETCH(int, modo);
+    QFETCH(int, maxima);
+    EditorPena editor(modo, hoy);
+    QCOMPARE(editor.estrellasDelBoleto(), maxima);
+    const int s = editor.estrellasporapuesta();
+    QRandomGenerator generador(20160927);
+    QList<int> veces(maxima + 2);
+    for (int apuesta = 0; apuesta < 200; ++apuesta) {
+        QVERIFY(!editor.aleatorio(generador));
+        for (int t = 0; t < 6; ++t) {
+            editor.tick();
+        }
+        QVERIFY(!editor.aleatorio(generador));
+        QCOMPARE(editor.numapuestas(), 1);
+        for (int j = 1; j <= s; ++j) {
+            const int e = editor.penanueva().estrella(j, 1);
+            QVERIFY2(e >= 1 && e <= maxima, qPrintable(QString::number(e)));
+            QVERIFY(j == 1 || e > editor.penanueva().estrella(j - 1, 1));
+            ++veces[e];
+        }
+        editor.borrar();
+    }
+    // Every star of the day's game comes up, the top one included.
+    for (int e = 1; e <= maxima; ++e) {
+        QVERIFY2(veces[e] > 0, qPrintable(QString::number(e)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstPenas)

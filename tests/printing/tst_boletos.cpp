@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TestSupport.h"
+#include "data/Fechas.h"
 #include "printing/Boletos.h"
 
 using impresion::Correcciones;
@@ -29,6 +30,17 @@ Pena sieteApuestas(const QString& dias = QStringLiteral("Todos"),
                          {5, 15, 25, 35, 45, 9, 11},
                          {1, 6, 16, 26, 36, 1, 2},
                          {7, 17, 27, 37, 47, 10, 11}});
+}
+
+// The seven bets with star 12 in bets 5 and 7, as a peña created on `creada` holds them.
+Pena conEstrellaDoce(QDate creada) {
+    Pena p = sieteApuestas();
+    p.fecha = fechas::toDia(creada);
+    p.estrella(1, 5) = 9;
+    p.estrella(2, 5) = 12;
+    p.estrella(1, 7) = 11;
+    p.estrella(2, 7) = 12;
+    return p;
 }
 
 Pena apuestasIguales(int n, const QString& dias = QStringLiteral("Martes")) {
@@ -100,7 +112,10 @@ private slots:
     void cabeceraOficial_data();
     void cabeceraOficial();
     void textosDePapelNormal();
+    void casillasImpresasSoloEnPapelNormal_data();
     void casillasImpresasSoloEnPapelNormal();
+    void estrellaDoce_data();
+    void estrellaDoce();
 };
 
 void TstBoletos::posiciones_data() {
@@ -385,14 +400,42 @@ void TstBoletos::textosDePapelNormal() {
     }
 }
 
+void TstBoletos::casillasImpresasSoloEnPapelNormal_data() {
+    QTest::addColumn<QDate>("creada");
+    QTest::addColumn<int>("estrellasPorColumna");
+    // The form of the peña's own game: star 12 only on the tickets of the twelve-star game.
+    QTest::newRow("2014") << kCreacion << 11;
+    QTest::newRow("Monday 26/09/2016") << QDate(2016, 9, 26) << 11;
+    QTest::newRow("Tuesday 27/09/2016") << QDate(2016, 9, 27) << 12;
+    QTest::newRow("2026") << QDate(2026, 1, 6) << 12;
+}
+
 void TstBoletos::casillasImpresasSoloEnPapelNormal() {
-    const Pena pena = apuestasIguales(1);
+    QFETCH(QDate, creada);
+    QFETCH(int, estrellasPorColumna);
+    Pena pena = apuestasIguales(1);
+    pena.fecha = fechas::toDia(creada);
     const Maqueta normal = impresion::imprimeboletos(pena, Papel::Normal, {});
     const auto numeros = deTipo(normal[0], Elemento::Tipo::CasillaNumero);
     const auto estrellas = deTipo(normal[0], Elemento::Tipo::CasillaEstrella);
     // Five bet columns of every number and star, and the sizes of column 6.
     QCOMPARE(numeros.size(), 5 * juego::kMaxNumero + 5);
-    QCOMPARE(estrellas.size(), 5 * juego::kTopeEstrellas + 3);
+    QCOMPARE(estrellas.size(), 5 * estrellasPorColumna + 3);
+    int doces = 0;
+    for (const Elemento* e : estrellas) {
+        doces += e->texto == QLatin1String("12") ? 1 : 0;
+    }
+    QCOMPARE(doces, estrellasPorColumna == 12 ? 5 : 0);
+    // The star boxes stay inside the ticket's frame, above the web address at y = 116, and
+    // apart from each other.
+    const QRectF marco = deTipo(normal[0], Elemento::Tipo::Marco).value(0)->rect;
+    for (int i = 0; i < estrellas.size(); ++i) {
+        QVERIFY(marco.contains(estrellas[i]->rect));
+        QVERIFY(estrellas[i]->rect.bottom() < 116);
+        for (int k = 0; k < i; ++k) {
+            QVERIFY(!estrellas[i]->rect.intersects(estrellas[k]->rect));
+        }
+    }
     // Every cross sits inside its box.
     for (const QPointF& p : marcas(normal[0])) {
         const bool dentro = std::any_of(numeros.begin(), numeros.end(),
@@ -411,6 +454,45 @@ void TstBoletos::casillasImpresasSoloEnPapelNormal() {
     const Maqueta oficial = impresion::imprimeboletos(pena, Papel::Oficial, {12.5, 20});
     QVERIFY(deTipo(oficial[0], Elemento::Tipo::CasillaNumero).isEmpty());
     QVERIFY(deTipo(oficial[0], Elemento::Tipo::CasillaEstrella).isEmpty());
+}
+
+void TstBoletos::estrellaDoce_data() {
+    QTest::addColumn<QDate>("creada");
+    QTest::addColumn<Papel>("papel");
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QPointF>("casilla");
+    QTest::addColumn<bool>("cruz");
+    const QDate en2026(2026, 1, 6);
+    // Star 12 sits in the third star sub-column, one row below star 11: dx 15, dy 65.
+    QTest::newRow("normal: estrella 12 de la apuesta 5")
+        << en2026 << Papel::Normal << 0 << QPointF(33 + 104.8 + 15, 45 + 65) << true;
+    QTest::newRow("normal, mitad inferior: estrella 12 de la apuesta 7")
+        << en2026 << Papel::Normal << 0 << QPointF(33 + 26.2 + 15, 149 + 65) << true;
+    QTest::newRow("normal, mitad inferior: estrella 11 de la apuesta 7, encima")
+        << en2026 << Papel::Normal << 0 << QPointF(33 + 26.2 + 15, 149 + 60) << true;
+    QTest::newRow("oficial X=12,5 Y=20: estrella 12 de la apuesta 5")
+        << en2026 << Papel::Oficial << 0 << QPointF(12.5 + 104.8 + 15, 20 + 65) << true;
+    QTest::newRow("oficial: estrella 12 de la apuesta 7 en el boleto 2")
+        << en2026 << Papel::Oficial << 1 << QPointF(12.5 + 26.2 + 15, 20 + 65) << true;
+    QTest::newRow("creada el 27/09/2016")
+        << QDate(2016, 9, 27) << Papel::Normal << 0 << QPointF(152.8, 110) << true;
+    // A peña of the eleven-star game cannot hold it: the value is skipped like a damaged one.
+    QTest::newRow("creada el 23/09/2016: sin cruz")
+        << QDate(2016, 9, 23) << Papel::Normal << 0 << QPointF(152.8, 110) << false;
+}
+
+void TstBoletos::estrellaDoce() {
+    QFETCH(QDate, creada);
+    QFETCH(Papel, papel);
+    QFETCH(int, pagina);
+    QFETCH(QPointF, casilla);
+    QFETCH(bool, cruz);
+    const Maqueta m = impresion::imprimeboletos(conEstrellaDoce(creada), papel, {12.5, 20});
+    QVERIFY(pagina < m.size());
+    QCOMPARE(hayMarca(m[pagina], casilla), cruz);
+    // Every other cross is where it always was.
+    QVERIFY(hayMarca(m[0], papel == Papel::Normal ? QPointF(33, 45) : QPointF(12.5, 20)));
+    QCOMPARE(int(marcas(m[0]).size()), (papel == Papel::Normal ? 49 : 35) - (cruz ? 0 : 2));
 }
 
 QTEST_GUILESS_MAIN(TstBoletos)

@@ -26,6 +26,15 @@ Pena exito() {
                          {7, 17, 27, 37, 47, 10, 11}});
 }
 
+// EXITO as a peña of the twelve-star game, with star 12 in bets 5 and 7.
+Pena exitoDoce() {
+    Pena p = exito();
+    p.fecha = dia(2026, 1, 6);
+    p.estrella(2, 5) = 12;
+    p.estrella(2, 7) = 12;
+    return p;
+}
+
 // The darkest grey level around a point given in millimetres from the sheet's corner.
 int oscuridad(const QImage& pagina, QPointF mm) {
     const QPoint c((mm * kDpi / 25.4).toPoint());
@@ -74,6 +83,8 @@ private slots:
     void papelNormal();
     void papelOficialConCorrecciones();
     void correccionesGuardadas();
+    void estrellaDoce_data();
+    void estrellaDoce();
     void errores_data();
     void errores();
 };
@@ -141,6 +152,49 @@ void TstPdf::correccionesGuardadas() {
     QVERIFY(oscuridad(hoja, centroCruz({30, 25})) < 80);
     QVERIFY(oscuridad(hoja, centroCruz({30, 40})) > 200);
     QCOMPARE(impresion::leeCorrecciones(d.state.ruta), (impresion::Correcciones{30, 40}));
+}
+
+void TstPdf::estrellaDoce_data() {
+    QTest::addColumn<Papel>("papel");
+    QTest::addColumn<QPointF>("doce5");    // the box of star 12 in bet 5, on the first sheet
+    QTest::addColumn<QPointF>("vacia1");   // the box of star 12 in bet 1, without a cross
+    QTest::addColumn<bool>("formulario");  // the pale boxes are drawn
+    QTest::newRow("plain paper") << Papel::Normal << QPointF(33 + 104.8 + 15, 45 + 65)
+                                 << QPointF(33 + 15, 45 + 65) << true;
+    QTest::newRow("official paper, X=12,5 Y=20")
+        << Papel::Oficial << QPointF(12.5 + 104.8 + 15, 20 + 65) << QPointF(12.5 + 15, 20 + 65)
+        << false;
+}
+
+void TstPdf::estrellaDoce() {
+    QFETCH(Papel, papel);
+    QFETCH(QPointF, doce5);
+    QFETCH(QPointF, vacia1);
+    QFETCH(bool, formulario);
+    Datos d({exitoDoce(), exito()});
+    QString mensajes;
+    const QString pdf = d.dir.file(QStringLiteral("doce.pdf"));
+    QCOMPARE(d.imprime(PeticionPdf{1, pdf, papel, 12.5, 20}, &mensajes), 0);
+    QVERIFY2(mensajes.isEmpty(), qPrintable(mensajes));
+    QPdfDocument doc;
+    QCOMPARE(doc.load(pdf), QPdfDocument::Error::None);
+    const QImage hoja = hojaBlanca(doc, 0);
+    QVERIFY(oscuridad(hoja, centroCruz(doce5)) < 80);
+    QVERIFY(oscuridad(hoja, centroCruz(doce5 - QPointF(0, 5))) > 120);  // star 11: no cross
+    // Plain paper draws the twelfth box in pale ink, as the form of today's game has it.
+    const int vacia = oscuridad(hoja, centroCruz(vacia1));
+    QVERIFY2(formulario ? vacia > 120 && vacia < 250 : vacia > 250,
+             qPrintable(QString::number(vacia)));
+
+    // A peña of the eleven-star game prints as it always did: no twelfth box.
+    const QString antiguo = d.dir.file(QStringLiteral("antiguo.pdf"));
+    QCOMPARE(d.imprime(PeticionPdf{2, antiguo, papel, 12.5, 20}, &mensajes), 0);
+    QPdfDocument doc2;
+    QCOMPARE(doc2.load(antiguo), QPdfDocument::Error::None);
+    const QImage hoja2 = hojaBlanca(doc2, 0);
+    QVERIFY(oscuridad(hoja2, centroCruz(vacia1)) > 250);
+    QVERIFY(oscuridad(hoja2, centroCruz(doce5)) > 250);
+    QVERIFY(oscuridad(hoja2, centroCruz(doce5 - QPointF(0, 5))) < 80);  // its star 11
 }
 
 void TstPdf::errores_data() {

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 
 #include "data/Fechas.h"
+#include "data/Juego.h"
 
 MessageAnswer FakeMessages::show(const QString& text, const QString& title, MessageIcon icon,
                                  MessageButtons buttons) {
@@ -177,10 +178,12 @@ QList<Sorteo> generateDraws(QDate first, int count) {
             }
         }
         std::sort(nums.begin(), nums.end());
-        int e1 = next(11) + 1;
-        int e2 = next(11) + 1;
+        // The stars of the game of the draw's date, as a real history mixes them.
+        const int tope = juego::estrellaMaxima(fechas::toDia(d));
+        int e1 = next(tope) + 1;
+        int e2 = next(tope) + 1;
         while (e2 == e1) {
-            e2 = next(11) + 1;
+            e2 = next(tope) + 1;
         }
         for (int i = 0; i < 5; ++i) {
             s.numeros[i] = static_cast<qint16>(nums[i]);

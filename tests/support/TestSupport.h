@@ -139,7 +139,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// Tuesdays and Fridays from `first` on, `count` draws, with varying plausible values.
+// Tuesdays and Fridays from `first` on, `count` draws, with varying plausible values (stars in
+// the range of each draw's date).
 QList<Sorteo> generateDraws(QDate first, int count);
 Q_DECLARE_METATYPE(Pena)
 Q_DECLARE_METATYPE(Sorteo)

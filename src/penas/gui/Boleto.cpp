@@ -19,7 +19,7 @@ constexpr int kIzquierdaCortina = 10;
 constexpr int kArribaCortina = 5;
 constexpr int kAnchoCortina = 130;
 
-// The star boxes: three columns (stars 1..4, 5..8, 9..11), four rows.
+// The star boxes: three columns of four rows (stars 1..4, 5..8, 9 on).
 constexpr int kColumnasEstrellas[3] = {200, 840, 1485};
 constexpr int kFilasEstrellas[4] = {4530, 4950, 5375, 5805};
 // Boxes are drawn larger than their nominal size, round the same centre, so their digits
@@ -29,9 +29,10 @@ constexpr int kLadoEstrella = 26;
 constexpr int kCifrasNumero = 12;    // pixel size of the digits in a number box
 constexpr int kCifrasEstrella = 11;  // and in a star
 
-QRect zonaEstrellas() {
+// Round the star boxes of a ticket whose boxes in use end before `casillas`.
+QRect zonaEstrellas(int casillas) {
     QRect r;
-    for (int i = EditorPena::kPrimeraEstrella; i < EditorPena::kCasillas; ++i) {
+    for (int i = EditorPena::kPrimeraEstrella; i < casillas; ++i) {
         r |= Boleto::rectCasilla(i);
     }
     return r.adjusted(-4, -4, 4, 4);
@@ -77,7 +78,8 @@ Boleto::Boleto(const EditorPena& editor, QWidget* parent) : QWidget(parent), edi
 
     shape4_ = new QFrame(this);
     shape4_->setObjectName(QStringLiteral("Shape4"));
-    shape4_->setGeometry(zonaEstrellas());
+    const QRect estrellas = zonaEstrellas(editor_.casillasEnUso());
+    shape4_->setGeometry(estrellas);
     shape4_->setStyleSheet(QStringLiteral(
         "#Shape4{background:#ffe14d; border:1px solid #d9b200; border-radius:4px;}"));
     auto* aviso = new QLabel(QStringLiteral("★ ★ ★"), shape4_);
@@ -88,7 +90,7 @@ Boleto::Boleto(const EditorPena& editor, QWidget* parent) : QWidget(parent), edi
 
     label6_ = new QLabel(this);
     label6_->setObjectName(QStringLiteral("Label6"));
-    label6_->setGeometry(zonaEstrellas());
+    label6_->setGeometry(estrellas);
     label6_->setAttribute(Qt::WA_TranslucentBackground);
 
     shape3_ = new Cortina(this);
@@ -130,8 +132,8 @@ QRect Boleto::rectCasilla(int i) {
     return box;
 }
 
-int Boleto::casillaEn(const QPoint& punto) {
-    for (int i = 0; i < EditorPena::kCasillas; ++i) {
+int Boleto::casillaEn(const QPoint& punto) const {
+    for (int i = 0; i < editor_.casillasEnUso(); ++i) {
         // A pixel of slack round each box: they are small.
         if (rectCasilla(i).adjusted(-1, -1, 1, 1).contains(punto)) {
             return i;
@@ -183,8 +185,8 @@ void Boleto::paintEvent(QPaintEvent*) {
         p.drawText(c, Qt::AlignCenter, QString::number(i + 1));
     }
 
-    // The star block: a caption and eleven stars.
-    const QRect zona = zonaEstrellas();
+    // The star block: a caption and the stars of the editor's game.
+    const QRect zona = zonaEstrellas(editor_.casillasEnUso());
     QFont titulo(QStringLiteral("Arial"));
     titulo.setPixelSize(9);
     titulo.setBold(true);
@@ -196,7 +198,7 @@ void Boleto::paintEvent(QPaintEvent*) {
     cifrasEstrella.setPixelSize(kCifrasEstrella);
     cifrasEstrella.setBold(true);
     p.setFont(cifrasEstrella);
-    for (int i = EditorPena::kPrimeraEstrella; i < EditorPena::kCasillas; ++i) {
+    for (int i = EditorPena::kPrimeraEstrella; i < editor_.casillasEnUso(); ++i) {
         const QRectF c = rectCasilla(i);
         p.setPen(QPen(QColor(214, 150, 0), 1));
         p.setBrush(QColor(255, 226, 110));
@@ -207,7 +209,7 @@ void Boleto::paintEvent(QPaintEvent*) {
                    QString::number(i - EditorPena::kPrimeraEstrella + 1));
     }
 
-    for (int i = 0; i < EditorPena::kCasillas; ++i) {
+    for (int i = 0; i < editor_.casillasEnUso(); ++i) {
         if (editor_.marcada(i)) {
             dibujos::pintaMarca(p, rectCasilla(i));
         }

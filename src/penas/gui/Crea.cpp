@@ -28,7 +28,8 @@ Crea::Crea(AppState& state, Services services, int modoapuesta, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       state_(state),
       services_(services),
-      editor_(modoapuesta),
+      // The ticket of today's game: its stars depend on the date.
+      editor_(modoapuesta, services.clock->today()),
       // One seed per editor: bets drawn within the same second still differ.
       generador_(static_cast<quint32>(services.clock->now().toMSecsSinceEpoch() ^
                                       QRandomGenerator::system()->generate())) {

@@ -114,6 +114,7 @@ class TstEstadisticasTab : public QObject {
 private slots:
     void controlesYLista();
     void opcionesYPaginas();
+    void doceEstrellasConAmbasEpocas();
     void borrarTodos_data();
     void borrarTodos();
     void iconoSoloConElBotonHabilitado();
@@ -218,6 +219,42 @@ void TstEstadisticasTab::opcionesYPaginas() {
     QCOMPARE(v.tab()->grafico()->tabla(), lista.tablanumeros1());
     QVERIFY(v.find<QRadioButton>(QStringLiteral("Option1_0"))->isChecked());
     QVERIFY(hscroll2->isEnabled());
+}
+
+void TstEstadisticasTab::doceEstrellasConAmbasEpocas() {
+    // Draws from January 2015 to late 2018: the eleven-star game, then the twelve-star one.
+    const QList<Sorteo> draws = generateDraws(QDate(2015, 1, 2), 400);
+    int veces[13] = {};
+    for (const Sorteo& s : draws) {
+        ++veces[s.estrella(1)];
+        ++veces[s.estrella(2)];
+    }
+    QVERIFY(veces[12] > 0);
+    const auto primera = std::find_if(draws.begin(), draws.end(),
+                                      [](const Sorteo& s) { return s.estrella(2) == 12; });
+    QVERIFY(fechas::fromDia(primera->fecha) >= QDate(2016, 9, 27));
+
+    Ventana v(draws);
+    QCOMPARE(v.filas(), 400);
+    QCOMPARE(v.texto(QStringLiteral("Label7")), QStringLiteral("TOTAL: 400 sorteos."));
+    const int fila = static_cast<int>(draws.end() - primera) - 1;
+    QCOMPARE(v.fila(fila, 1), QString::number(primera->estrella(1)) + QStringLiteral(" 12"));
+
+    v.pulsa(QStringLiteral("Option1_1"));
+    const archivo::TablaFrecuencias& t = v.tab()->grafico()->tabla();
+    QCOMPARE(t.filas(), 12);
+    for (int e = 1; e <= 12; ++e) {
+        QCOMPARE(t.cuenta(e, 3), veces[e]);
+    }
+    QCOMPARE(t.celda(12, 1), QVariant(QStringLiteral(" 12")));
+    QCOMPARE(v.barras().size(), 1);
+    QCOMPARE(v.barras()[0]->count(), 12);
+    QCOMPARE(v.barras()[0]->at(11), double(veces[12]));
+    auto* eje =
+        qobject_cast<QBarCategoryAxis*>(v.tab()->grafico()->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(eje);
+    QCOMPARE(eje->count(), 12);
+    QCOMPARE(eje->at(11), QStringLiteral("12"));
 }
 
 void TstEstadisticasTab::borrarTodos_data() {

@@ -153,24 +153,32 @@ void TstResultsView::columnasYFuentes() {
 void TstResultsView::cifrasSinRecortar_data() {
     QTest::addColumn<int>("vista");
     QTest::addColumn<int>("ultimaCifra");
-    QTest::newRow("ListView2") << 0 << 7;
-    QTest::newRow("Listview4") << 1 << 15;
+    QTest::addColumn<int>("tope");  // the highest star of the game played
+    QTest::newRow("ListView2") << 0 << 7 << 11;
+    QTest::newRow("Listview4") << 1 << 15 << 11;
+    QTest::newRow("ListView2, star 12") << 0 << 7 << 12;
+    QTest::newRow("Listview4, star 12") << 1 << 15 << 12;
 }
 
 void TstResultsView::cifrasSinRecortar() {
     QFETCH(int, vista);
     QFETCH(int, ultimaCifra);
-    // Two-digit numbers and stars everywhere, hits on stars 10 and 11 in bold red.
-    const Sorteo s = sorteo(kMar11, {10, 20, 30, 40, 48}, {10, 11});
-    Vista v({s}, {penaSencilla("DOS CIFRAS", "Todos", kMar4, {{10, 20, 30, 44, 48, 10, 11}}),
-                  penaMultiple("DOS CIFRAS M", "Todos", kMar4, 205,
-                               {10, 20, 30, 40, 41, 42, 43, 44, 45, 48}, {7, 8, 9, 10, 11})});
+    QFETCH(int, tope);
+    // Two-digit numbers and stars everywhere, hits on the two highest stars in bold red.
+    const QDate sorteado = tope == 12 ? QDate(2026, 3, 6) : kMar11;
+    const QDate creada = tope == 12 ? QDate(2026, 3, 3) : kMar4;
+    const Sorteo s = sorteo(sorteado, {10, 20, 30, 40, 48}, {tope - 1, tope});
+    Vista v({s},
+            {penaSencilla("DOS CIFRAS", "Todos", creada, {{10, 20, 30, 44, 48, tope - 1, tope}}),
+             penaMultiple("DOS CIFRAS M", "Todos", creada, 205,
+                          {10, 20, 30, 40, 41, 42, 43, 44, 45, 48},
+                          {tope - 4, tope - 3, tope - 2, tope - 1, tope})});
     v.rv->resize(640, 300);
     v.tab.show();
     v.rv->seleccionaVista(vista);
     v.comprueba(1);
     QTableView* t = vista == 0 ? v.rv->listView2() : v.rv->listview4();
-    QCOMPARE(t->model()->index(3, vista == 0 ? 6 : 14).data().toString(), "10");
+    QCOMPARE(t->model()->index(3, vista == 0 ? 7 : 15).data().toString(), QString::number(tope));
     // What the style needs to draw each cell's text without eliding it, against the room.
     auto* base = static_cast<QAbstractItemView*>(t);
     for (int c = 1; c <= ultimaCifra; ++c) {

@@ -26,8 +26,9 @@ struct Banco {
     QPointer<Crea> crea;
     int grabadas = 0;  // penaGrabada signals
 
-    explicit Banco(int modo, const QList<Pena>& penas = {}, const QList<Sorteo>& sorteos = {}) {
-        servicios.clock.setToday(kHoy);
+    explicit Banco(int modo, const QList<Pena>& penas = {}, const QList<Sorteo>& sorteos = {},
+                   QDate hoy = kHoy) {
+        servicios.clock.setToday(hoy);
         datos.writePenas(penas);
         datos.writeDraws(sorteos);
         state.abre(datos.path());
@@ -130,6 +131,9 @@ private slots:
     void comoElDiseno();
     void cifrasDelBoletoLegibles_data();
     void cifrasDelBoletoLegibles();
+    void estrellasDelDia_data();
+    void estrellasDelDia();
+    void relojAtrasadoAntesDeGrabar();
 };
 
 void TstCrea::ventana() {
@@ -595,6 +599,91 @@ void TstCrea::cifrasDelBoletoLegibles() {
     QVERIFY2(arriba >= 0, "no digit found");
     QVERIFY2(abajo - arriba + 1 >= 8,
              qPrintable(QStringLiteral("digits %1 px high").arg(abajo - arriba + 1)));
+}
+
+void TstCrea::estrellasDelDia_data() {
+    QTest::addColumn<QDate>("hoy");
+    QTest::addColumn<int>("estrellas");
+    QTest::newRow("2012") << QDate(2012, 5, 4) << 11;
+    QTest::newRow("Monday 26/09/2016") << QDate(2016, 9, 26) << 11;
+    QTest::newRow("Tuesday 27/09/2016") << QDate(2016, 9, 27) << 12;
+    QTest::newRow("2026") << QDate(2026, 3, 6) << 12;
+}
+
+void TstCrea::estrellasDelDia() {
+    QFETCH(QDate, hoy);
+    QFETCH(int, estrellas);
+    // The ticket of the clock's day: twelve stars since 27 September 2016, eleven before.
+    Banco b(0, {}, {}, hoy);
+    QCOMPARE(b.editor().estrellasDelBoleto(), estrellas);
+    const int once = EditorPena::kPrimeraEstrella + 10;
+    const int doce = EditorPena::kPrimeraEstrella + 11;
+    const QRect caja11 = Boleto::rectCasilla(once);
+    const QRect caja12 = Boleto::rectCasilla(doce);
+    // Star 12 has its place under star 11, inside the ticket and under the stars' cover.
+    QCOMPARE(caja12.center().x(), caja11.center().x());
+    QVERIFY(caja12.top() > caja11.bottom());
+    QVERIFY(b.crea->picture1()->rect().contains(caja12));
+    QVERIFY(b.control<QWidget>("Shape4")->geometry().contains(caja12));
+
+    for (int n : {1, 2, 3, 4, 5}) {
+        b.numero(n);
+    }
+    b.bajaCortina();
+    // Where star 12 would be the picture shows a star exactly when the game has one.
+    const QImage img = b.crea->picture1()->grab().toImage();
+    auto amarillo = [&img](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 200 && c.green() > 180 && c.blue() < 150 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    QVERIFY(amarillo(caja11) > 40);
+    QCOMPARE(amarillo(caja12) > 40, estrellas == 12);
+
+    b.estrella(12);
+    QCOMPARE(b.editor().marcas(), estrellas == 12 ? 6 : 5);
+    b.estrella(11);
+    if (estrellas == 11) {
+        b.estrella(10);  // the box of star 12 took nothing
+    }
+    const QString esperadas = estrellas == 12 ? QStringLiteral("11-12 ") : QStringLiteral("10-11 ");
+    QCOMPARE(b.lista(), QStringLiteral(" 1- 2- 3- 4- 5 Estrellas: ") + esperadas);
+    b.escribe("doce");
+    b.pulsa("Command1");
+    QVERIFY(b.avisos().isEmpty());
+    const QList<Pena> penas = b.datos.readPenas();
+    QCOMPARE(penas.size(), 1);
+    QCOMPARE(estrellasDe(penas[0], 1, 2),
+             estrellas == 12 ? (QList<int>{11, 12}) : (QList<int>{10, 11}));
+    QCOMPARE(penas[0].fecha, fechas::toDia(hoy));
+    QVERIFY(penas[0].valida());
+}
+
+void TstCrea::relojAtrasadoAntesDeGrabar() {
+    // A bet with star 12 entered on today's ticket, then the clock is put back before the
+    // change: saving would write a peña its own date makes invalid.
+    Banco b(0, {}, {}, QDate(2026, 3, 6));
+    b.apuesta({1, 2, 3, 4, 5}, {3, 12});
+    b.escribe("atras");
+    b.servicios.clock.setToday(QDate(2016, 9, 23));
+    b.pulsa("Command1");
+    QCOMPARE(b.avisos().size(), 1);
+    QCOMPARE(b.avisos()[0].text,
+             QStringLiteral("La apuesta 1 lleva la estrella 12, que sólo existe desde el "
+                            "27/09/2016. Revise la fecha de su ordenador."));
+    QCOMPARE(b.avisos()[0].icon, MessageIcon::Warning);
+    QCOMPARE(b.datos.readBytes("apuestas.dat").size(), 0);
+    QCOMPARE(b.grabadas, 0);
+    // With the clock right again the same peña is saved.
+    b.servicios.clock.setToday(QDate(2026, 3, 6));
+    b.pulsa("Command1");
+    QCOMPARE(b.datos.readPenas().size(), 1);
+    QCOMPARE(b.grabadas, 1);
 }
 
 QTEST_MAIN(TstCrea)
