@@ -188,8 +188,10 @@ void GestorTab::construyeTab() {
     list2_ = listaApuestas(this, QStringLiteral("List2"),
                            QStringLiteral("QListWidget{background:#ffff80; color:#e00000; "
                                           "border:1px solid #7a8aa0;}"));
-    list1_->setGeometry(twOnTab(5115, 2820, 3195, 225));
-    list2_->setGeometry(twOnTab(8355, 2820, 1320, 225));
+    // The design's lists (5115 and 8355 twips, 3195 and 1320 wide) moved left and widened
+    // within the same right edge: ten two-digit numbers and five stars up to 12 fit whole.
+    list1_->setGeometry(twOnTab(4905, 2820, 3270, 225));
+    list2_->setGeometry(twOnTab(8205, 2820, 1470, 225));
 }
 
 void GestorTab::listapenas(int sorteosjugados) {

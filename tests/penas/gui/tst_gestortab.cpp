@@ -95,6 +95,8 @@ private slots:
     void alturaDeLasListas_data();
     void alturaDeLasListas();
     void penaMultipleEnLaLista();
+    void textosMasAnchosCaben_data();
+    void textosMasAnchosCaben();
     void totalesYGraficos();
     void pulsarFilaMuestraLaPena();
     void registroCorruptoAvisaUnaVez_data();
@@ -183,6 +185,34 @@ void TstGestorTab::alturaDeLasListas() {
     QCOMPARE(list1->item(0)->text(), QStringLiteral(" 1-25-31-37-43"));
     QCOMPARE(list2->item(0)->text(), QStringLiteral("1-11"));
     QVERIFY(b.servicios.messages.boxes.isEmpty());
+}
+
+void TstGestorTab::textosMasAnchosCaben_data() {
+    QTest::addColumn<Pena>("pena");
+    const QDate hoy(2026, 12, 11);
+    // Ten two-digit numbers and five stars ending in 12, in the multiple font; and a simple
+    // bet of the widest numbers with stars 11 and 12, in the bold simple font.
+    QTest::newRow("multiple 10 + 5") << penaMultiple(
+        "M", "Todos", hoy, 205, {41, 42, 43, 44, 45, 46, 47, 48, 49, 50}, {8, 9, 10, 11, 12});
+    QTest::newRow("simple") << penaSencilla("S", "Todos", hoy, {{46, 47, 48, 49, 50, 11, 12}});
+}
+
+void TstGestorTab::textosMasAnchosCaben() {
+    QFETCH(Pena, pena);
+    Banco b({pena});
+    b.tab->listapenas(0);
+    b.tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.tab.get()));
+    for (const char* nombre : {"List1", "List2"}) {
+        auto* lista = b.control<QListWidget>(QLatin1String(nombre));
+        const QString texto = lista->item(0)->text();
+        const int ancho = QFontMetrics(lista->font()).horizontalAdvance(texto);
+        QVERIFY2(ancho <= lista->viewport()->width() - 4,
+                 qPrintable(QStringLiteral("%1: «%2» needs %3 px of %4")
+                                .arg(QLatin1String(nombre), texto)
+                                .arg(ancho)
+                                .arg(lista->viewport()->width())));
+    }
 }
 
 void TstGestorTab::penaMultipleEnLaLista() {

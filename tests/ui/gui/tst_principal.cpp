@@ -524,8 +524,10 @@ void TstPrincipal::paginasComoElDiseno_data() {
     QTest::newRow("Command4") << "Command4" << QRect(6735, 2325, 2145, 345);
     QTest::newRow("Frame4") << "Frame4" << QRect(480, 2805, 4110, 2175);
     QTest::newRow("Frame1") << "Frame1" << QRect(90, 4950, 4905, 2775);
-    QTest::newRow("List1") << "List1" << QRect(5115, 2820, 3195, 0);
-    QTest::newRow("List2") << "List2" << QRect(8355, 2820, 1320, 0);
+    // The bet lists end where the design's do but start further left, so the widest texts
+    // of today's game fit.
+    QTest::newRow("List1") << "List1" << QRect(4905, 2820, 3270, 0);
+    QTest::newRow("List2") << "List2" << QRect(8205, 2820, 1470, 0);
 }
 
 void TstPrincipal::paginasComoElDiseno() {
