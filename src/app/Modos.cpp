@@ -40,33 +40,39 @@ bool abreDatos(const Opciones& o, AppState& state, QTextStream& err, bool aviso)
     return true;
 }
 
+// A run on the core alone: the data files open, standard output checked, every message on
+// standard error. `trabajo(state, out, err)` gives the exit status.
+template <class Trabajo>
+int sinVentana(const Opciones& o, int argc, char** argv, bool aviso, Trabajo&& trabajo) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Brindel"));
+    QTextStream err(stderr);
+    AppState state;
+    if (!abreDatos(o, state, err, aviso)) {
+        return 1;
+    }
+    SalidaEstandar salida;
+    QTextStream out(&salida);
+    const int estado = trabajo(state, out, err);
+    state.cierra();
+    return estado;
+}
+
 }  // namespace
 
 int modoComprobar(const Opciones& o, int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Brindel"));
-    QTextStream err(stderr);
-    AppState state;
-    if (!abreDatos(o, state, err, true)) {
-        return 1;
-    }
-    SalidaEstandar salida;
-    QTextStream out(&salida);
-    return ejecutaComprobar(state, *o.comprobar, o.historico, o.soloPremios, out, err);
+    return sinVentana(
+        o, argc, argv, true, [&o](AppState& state, QTextStream& out, QTextStream& err) {
+            return ejecutaComprobar(state, *o.comprobar, o.historico, o.soloPremios, out, err);
+        });
 }
 
 int modoCsv(const Opciones& o, int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Brindel"));
-    QTextStream err(stderr);
-    AppState state;
-    if (!abreDatos(o, state, err, false)) {
-        return 1;
-    }
-    SalidaEstandar salida;
-    QTextStream out(&salida);
-    return o.exportarCsv.isEmpty() ? ejecutaImportarCsv(state, o.importarCsv, out, err)
-                                   : ejecutaExportarCsv(state, o.exportarCsv, out, err);
+    return sinVentana(
+        o, argc, argv, false, [&o](AppState& state, QTextStream& out, QTextStream& err) {
+            return o.exportarCsv.isEmpty() ? ejecutaImportarCsv(state, o.importarCsv, out, err)
+                                           : ejecutaExportarCsv(state, o.exportarCsv, out, err);
+        });
 }
 
 int modoImprimirPdf(const Opciones& o, int argc, char** argv) {
@@ -116,21 +122,13 @@ int modoImprimirPdf(const Opciones& o, int argc, char** argv) {
 }
 
 int modoDescargar(const Opciones& o, const Servidor& servidor, int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Brindel"));
-    QTextStream err(stderr);
-    AppState state;
-    if (!abreDatos(o, state, err, true)) {
-        return 1;
-    }
-    SalidaEstandar salida;
-    QTextStream out(&salida);
-    SystemClock clock;
-    ConsoleMessageService messages;
-    NetworkFileDownloader downloader;
-    Services services{&clock, &messages};
-    services.downloader = &downloader;
-    const int estado = ejecutaDescargar(state, services, servidor, out, err);
-    state.cierra();
-    return estado;
+    return sinVentana(o, argc, argv, true,
+                      [&servidor](AppState& state, QTextStream& out, QTextStream& err) {
+                          SystemClock clock;
+                          ConsoleMessageService messages;
+                          NetworkFileDownloader downloader;
+                          Services services{&clock, &messages};
+                          services.downloader = &downloader;
+                          return ejecutaDescargar(state, services, servidor, out, err);
+                      });
 }
