@@ -53,6 +53,20 @@ QList<int> distintos(Azar& azar, int count, int top) {
     return out;
 }
 
+// Fills `p` with 24 random simple bets of the game of its creation date.
+void apuestasAlAzar(Azar& azar, Pena& p) {
+    p.apuestas = Pena::kMaxApuestas;
+    for (int b = 1; b <= Pena::kMaxApuestas; ++b) {
+        const QList<int> n = distintos(azar, 5, 50);
+        const QList<int> e = distintos(azar, 2, juego::estrellaMaxima(p.fecha));
+        for (int j = 0; j < 5; ++j) {
+            p.numero(j + 1, b) = static_cast<qint16>(n[j]);
+        }
+        p.estrella(1, b) = static_cast<qint16>(e[0]);
+        p.estrella(2, b) = static_cast<qint16>(e[1]);
+    }
+}
+
 QByteArray archivo() {
     Azar azar;
     QByteArray all;
@@ -83,16 +97,7 @@ QByteArray penas() {
         p.fecha = fechas::toDia(QDate(2004, 1, 1));
         if (k < kSencillas) {
             p.setNombre(QStringLiteral("SENCILLA %1").arg(k + 1));
-            p.apuestas = Pena::kMaxApuestas;
-            for (int b = 1; b <= Pena::kMaxApuestas; ++b) {
-                const QList<int> n = distintos(azar, 5, 50);
-                const QList<int> e = distintos(azar, 2, juego::estrellaMaxima(p.fecha));
-                for (int j = 0; j < 5; ++j) {
-                    p.numero(j + 1, b) = static_cast<qint16>(n[j]);
-                }
-                p.estrella(1, b) = static_cast<qint16>(e[0]);
-                p.estrella(2, b) = static_cast<qint16>(e[1]);
-            }
+            apuestasAlAzar(azar, p);
         } else {
             const int codigo = codigos[k - kSencillas];
             p.setNombre(QStringLiteral("MÚLTIPLE %1").arg(codigo));
@@ -277,16 +282,7 @@ struct MilPenas {
             p.setDias(QStringLiteral("Todos"));
             p.setNombre(QStringLiteral("PEÑA %1").arg(k + 1));
             p.fecha = fechas::toDia(QDate(2004, 1, 1));
-            p.apuestas = Pena::kMaxApuestas;
-            for (int b = 1; b <= Pena::kMaxApuestas; ++b) {
-                const QList<int> n = distintos(azar, 5, 50);
-                const QList<int> e = distintos(azar, 2, juego::estrellaMaxima(p.fecha));
-                for (int j = 0; j < 5; ++j) {
-                    p.numero(j + 1, b) = static_cast<qint16>(n[j]);
-                }
-                p.estrella(1, b) = static_cast<qint16>(e[0]);
-                p.estrella(2, b) = static_cast<qint16>(e[1]);
-            }
+            apuestasAlAzar(azar, p);
             original += p.toBytes();
         }
         QFile f(dir.filePath(QStringLiteral("numeros.dat")));

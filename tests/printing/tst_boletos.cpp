@@ -19,19 +19,6 @@ namespace {
 
 const QDate kCreacion(2014, 1, 7);
 
-// Seven bets: number 50 in bet 2, star 11 in bet 5, number 1 in bets 1 and 6.
-Pena sieteApuestas(const QString& dias = QStringLiteral("Todos"),
-                   const QString& nombre = QStringLiteral("EXITO")) {
-    return penaSencilla(nombre, dias, kCreacion,
-                        {{1, 11, 21, 31, 41, 1, 5},
-                         {2, 12, 22, 32, 50, 2, 6},
-                         {3, 13, 23, 33, 43, 3, 7},
-                         {4, 14, 24, 34, 44, 4, 8},
-                         {5, 15, 25, 35, 45, 9, 11},
-                         {1, 6, 16, 26, 36, 1, 2},
-                         {7, 17, 27, 37, 47, 10, 11}});
-}
-
 // The seven bets with star 12 in bets 5 and 7, as a peña created on `creada` holds them.
 Pena conEstrellaDoce(QDate creada) {
     Pena p = sieteApuestas();

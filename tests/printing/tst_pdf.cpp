@@ -15,20 +15,9 @@ namespace {
 
 constexpr int kDpi = 150;
 
-Pena exito() {
-    return penaSencilla(QStringLiteral("EXITO"), QStringLiteral("Todos"), QDate(2014, 1, 7),
-                        {{1, 11, 21, 31, 41, 1, 5},
-                         {2, 12, 22, 32, 50, 2, 6},
-                         {3, 13, 23, 33, 43, 3, 7},
-                         {4, 14, 24, 34, 44, 4, 8},
-                         {5, 15, 25, 35, 45, 9, 11},
-                         {1, 6, 16, 26, 36, 1, 2},
-                         {7, 17, 27, 37, 47, 10, 11}});
-}
-
 // EXITO as a peña of the twelve-star game, with star 12 in bets 5 and 7.
 Pena exitoDoce() {
-    Pena p = exito();
+    Pena p = sieteApuestas();
     p.fecha = dia(2026, 1, 6);
     p.estrella(2, 5) = 12;
     p.estrella(2, 7) = 12;
@@ -90,7 +79,7 @@ private slots:
 };
 
 void TstPdf::papelNormal() {
-    Datos d({exito()});
+    Datos d({sieteApuestas()});
     const QString pdf = d.dir.file(QStringLiteral("exito.pdf"));
     QString mensajes;
     QCOMPARE(d.imprime(PeticionPdf{1, pdf, Papel::Normal, {}, {}}, &mensajes), 0);
@@ -123,7 +112,7 @@ void TstPdf::papelNormal() {
 }
 
 void TstPdf::papelOficialConCorrecciones() {
-    Datos d({exito()});
+    Datos d({sieteApuestas()});
     const QString pdf = d.dir.file(QStringLiteral("oficial.pdf"));
     QString mensajes;
     QCOMPARE(d.imprime(PeticionPdf{1, pdf, Papel::Oficial, 12.5, 20}, &mensajes), 0);
@@ -140,7 +129,7 @@ void TstPdf::papelOficialConCorrecciones() {
 }
 
 void TstPdf::correccionesGuardadas() {
-    Datos d({exito()});
+    Datos d({sieteApuestas()});
     QVERIFY(impresion::guardaCorrecciones(d.state.ruta, {30, 40}));
     const QString pdf = d.dir.file(QStringLiteral("guardadas.pdf"));
     QString mensajes;
@@ -171,7 +160,7 @@ void TstPdf::estrellaDoce() {
     QFETCH(QPointF, doce5);
     QFETCH(QPointF, vacia1);
     QFETCH(bool, formulario);
-    Datos d({exitoDoce(), exito()});
+    Datos d({exitoDoce(), sieteApuestas()});
     QString mensajes;
     const QString pdf = d.dir.file(QStringLiteral("doce.pdf"));
     QCOMPARE(d.imprime(PeticionPdf{1, pdf, papel, 12.5, 20}, &mensajes), 0);
@@ -217,9 +206,9 @@ void TstPdf::errores() {
     QFETCH(int, registro);
     QFETCH(QString, fichero);
     QFETCH(QString, mensaje);
-    Pena danada = exito();
+    Pena danada = sieteApuestas();
     danada.numero(3, 2) = 51;
-    Datos d({exito(), danada});
+    Datos d({sieteApuestas(), danada});
     QVERIFY(QDir(d.dir.path()).mkdir(QStringLiteral("carpeta.pdf")));
     const QStringList antes = QDir(d.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QString mensajes;

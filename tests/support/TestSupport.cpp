@@ -88,6 +88,17 @@ Pena penaSencilla(const QString& nombre, const QString& dias, QDate fecha,
     return p;
 }
 
+Pena sieteApuestas(const QString& dias, const QString& nombre) {
+    return penaSencilla(nombre, dias, QDate(2014, 1, 7),
+                        {{1, 11, 21, 31, 41, 1, 5},
+                         {2, 12, 22, 32, 50, 2, 6},
+                         {3, 13, 23, 33, 43, 3, 7},
+                         {4, 14, 24, 34, 44, 4, 8},
+                         {5, 15, 25, 35, 45, 9, 11},
+                         {1, 6, 16, 26, 36, 1, 2},
+                         {7, 17, 27, 37, 47, 10, 11}});
+}
+
 Pena penaMultiple(const QString& nombre, const QString& dias, QDate fecha, int codigo,
                   const QList<int>& numeros, const QList<int>& estrellas) {
     Pena p;

@@ -122,6 +122,11 @@ Pena penaSencilla(const QString& nombre, const QString& dias, QDate fecha,
 Pena penaMultiple(const QString& nombre, const QString& dias, QDate fecha, int codigo,
                   const QList<int>& numeros, const QList<int>& estrellas);
 
+// The seven-bet peña the printing tests lay out: number 50 in bet 2, star 11 in bet 5, number
+// 1 in bets 1 and 6, created on Tuesday 7 January 2014.
+Pena sieteApuestas(const QString& dias = QStringLiteral("Todos"),
+                   const QString& nombre = QStringLiteral("EXITO"));
+
 // A temporary data folder with helpers to fill its files.
 class TempData {
 public:
